@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mironea::play {
 
@@ -24,6 +25,8 @@ public:
     // Composes and presents a complete frame at once (the frame at a completion).
     virtual void PresentFrameNow() = 0;
 
+    // The board's speech texts, so that they can be synthesized ahead of their completion.
+    virtual void PrepareSpeech(const std::vector<std::u16string>& speechTexts) = 0;
     // Speaks the speech text and returns when it has been spoken.
     virtual void SpeakSync(const std::u16string& speechText) = 0;
     // Plays sound channel 0 (board start) or 1 (pickup) from its beginning.
