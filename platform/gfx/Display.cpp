@@ -1,0 +1,126 @@
+// The full-screen window, its renderer and the 800 × 600 scene target that each frame is drawn into.
+#include "platform/gfx/Display.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/gfx/SceneFit.h"
+#include "platform/gfx/Texture.h"
+
+namespace mironea::gfx {
+
+namespace {
+
+bool WindowedByRequest() {
+    const char* value = std::getenv("MIRONEA_WINDOW");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    return renderer;
+}
+
+} // namespace
+
+std::unique_ptr<Display> Display::Create(std::string* error) {
+    // The desktop's own screensaver and blanking stay away while the scene runs.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = std::string("Cannot open the display: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Display> display(new Display());
+    const Uint32 flags = WindowedByRequest() ? SDL_WINDOW_SHOWN : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    display->window_ = SDL_CreateWindow("Mironea", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SceneWidth,
+                                        SceneHeight, flags);
+    if (!display->window_) {
+        *error = std::string("Cannot create the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    display->renderer_ = CreateRenderer(display->window_);
+    if (!display->renderer_) {
+        *error = std::string("Cannot create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!display->CreateSceneTarget(error))
+        return nullptr;
+    SDL_DisableScreenSaver();
+    return display;
+}
+
+Display::~Display() {
+    // The renderer frees its textures: drop every pointer to them first.
+    Texture::ReleaseAllGpu();
+    if (scene_)
+        SDL_DestroyTexture(scene_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Display::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        resetPending_ = true;
+}
+
+bool Display::BeginFrame() {
+    if (resetPending_) {
+        // The lost frame is skipped; every texture uploads again before the next one.
+        Texture::ReleaseAllGpu();
+        if (scene_)
+            SDL_DestroyTexture(scene_);
+        scene_ = nullptr;
+        std::string error;
+        resetPending_ = !CreateSceneTarget(&error);
+        return false;
+    }
+    return SDL_SetRenderTarget(renderer_, scene_) == 0;
+}
+
+void Display::Clear(std::uint32_t argb) {
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                           static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
+    SDL_RenderClear(renderer_);
+}
+
+void Display::EndFrame() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const SDL_Rect fit = FitScene(outputWidth, outputHeight);
+    SDL_RenderCopy(renderer_, scene_, nullptr, &fit);
+    SDL_RenderPresent(renderer_);
+}
+
+SDL_Point Display::ToScene(int windowX, int windowY) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return WindowToScene(FitScene(width, height), windowX, windowY);
+}
+
+void Display::ShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+std::uint32_t Display::WindowId() const { return SDL_GetWindowID(window_); }
+
+bool Display::CreateSceneTarget(std::string* error) {
+    scene_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, SceneWidth, SceneHeight);
+    if (!scene_) {
+        *error = std::string("Cannot create the scene: ") + SDL_GetError();
+        return false;
+    }
+    // The scene is opaque where it lands; linear filtering keeps text even when scaled by a fraction.
+    SDL_SetTextureBlendMode(scene_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(scene_, SDL_ScaleModeLinear);
+    return true;
+}
+
+} // namespace mironea::gfx

@@ -1,0 +1,68 @@
+// A font that measures text and rasterises it as white glyphs with 64-level alpha into a texture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/FontFaces.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace mironea::gfx {
+
+class Texture;
+
+struct TextSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// Style bits as the font-style byte stores them.
+constexpr std::uint8_t StyleBold = 1 << 0;
+constexpr std::uint8_t StyleItalic = 1 << 1;
+constexpr std::uint8_t StyleUnderline = 1 << 2;
+constexpr std::uint8_t StyleStrikeOut = 1 << 3;
+
+class TextWriter {
+public:
+    TextWriter();
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    void SetFaceName(const std::string& faceName);
+    const std::string& FaceName() const { return faceName_; }
+    // Em height in pixels. A negative value, as Windows writes a character height, means the same.
+    void SetPixelHeight(int px);
+    // Points at 96 dpi, rounded as Windows rounds them.
+    void SetPointSize(int pt);
+    int PixelHeight() const { return pixelHeight_; }
+    void SetStyleBits(std::uint8_t bits);
+    std::uint8_t StyleBits() const { return styleBits_; }
+    bool Italic() const { return (styleBits_ & StyleItalic) != 0; }
+
+    // Text extent of the whole string; 0 × 0 when no font could be opened.
+    TextSize Measure(std::string_view utf8);
+    // Draws at (0, 0); each glyph replaces the pixels under it; clipped to the texture.
+    void Draw(Texture& into, std::string_view utf8);
+
+    // The font file that the face name resolved to (empty when none could be opened).
+    const std::string& FontFile();
+
+    // MulDiv(pt, 96, 72).
+    static int PointsToPixels(int pt);
+
+private:
+    TTF_Font* Font();
+    void CloseFont();
+
+    std::string faceName_ = "ＭＳ 明朝";
+    int pixelHeight_ = 27;
+    std::uint8_t styleBits_ = StyleBold;
+    TTF_Font* font_ = nullptr;
+    std::string fontFile_;
+    bool fontStale_ = true;
+};
+
+} // namespace mironea::gfx

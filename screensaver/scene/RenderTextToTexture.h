@@ -1,0 +1,18 @@
+// Turns a text into a texture of white glyphs, with an optional box of the same size behind it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/gfx/Texture.h"
+#include "platform/gfx/TextWriter.h"
+
+namespace mironea::scene {
+
+constexpr std::uint32_t BoxColour = 0xBB5A4F4F;
+constexpr std::uint32_t TextBackground = 0x00FFFFFF;
+
+// An empty text changes neither texture. box may be TextureInventory::NoBoxTexture (null).
+void RenderTextToTexture(gfx::Texture& text, gfx::Texture* box, std::string_view utf8, gfx::TextWriter& writer);
+
+} // namespace mironea::scene
