@@ -63,7 +63,7 @@ struct ExactRow {
     std::u16string_view SpeechText;
 };
 
-TEST(BuiltinProverbs, TellingRowsAreExact)
+TEST(BuiltinProverbs, RowsShowingEachSpellingAreExact)
 {
     const ExactRow rows[] = {
         { 1, u"おににかなぼう", u"鬼に金棒", u"おに'に/かな'ぼー" },
