@@ -1,0 +1,17 @@
+// Turns a parsed speech text into the full-context labels that the HTS voice was trained on.
+#pragma once
+
+#include "platform/speech/Notation.h"
+
+#include <string>
+#include <vector>
+
+namespace mironea::speech {
+
+// One label per phoneme, silence ("sil") at both ends and "pau" between breath groups, in the
+// layout p1^p2-p3+p4=p5/A:../B:../C:../D:../E:../F:../G:../H:../I:../J:../K:.. without timing.
+// The word fields B, C and D carry no part of speech ("xx"); vowels are never devoiced.
+// An empty utterance has no labels.
+std::vector<std::string> MakeLabels(const Utterance& utterance);
+
+} // namespace mironea::speech

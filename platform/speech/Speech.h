@@ -1,0 +1,47 @@
+// The main window's speech: proverbs in the phonetic notation, synthesized ahead and spoken synchronously.
+#pragma once
+
+#include "platform/speech/Synthesizer.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mironea::speech {
+
+class SynthesisQueue;
+
+class Speech {
+public:
+    // The mixer channel kept for speech.
+    static constexpr int SpeechChannel = 2;
+
+    // Loads the voice for the audio device SDL_mixer has open. Without the voice or the device it
+    // says so once on standard error and speaks nothing.
+    static std::unique_ptr<Speech> Create(const std::string& voicePath = DefaultVoicePath);
+    ~Speech();
+    Speech(const Speech&) = delete;
+    Speech& operator=(const Speech&) = delete;
+
+    bool HasVoice() const { return queue_ != nullptr; }
+
+    // Starts synthesizing a board's speech texts in the background; the previous board's are dropped.
+    void Prepare(const std::vector<std::u16string>& speechTexts);
+    // Speaks the text on the speech channel and returns once its last sample has been played.
+    // Prepare and PlaySync are called from the same thread.
+    void PlaySync(const std::u16string& speechText);
+    // True from the start of a playback to its end.
+    bool IsPlaying() const { return playing_; }
+
+private:
+    explicit Speech(std::unique_ptr<SynthesisQueue> queue);
+
+    void Play(const std::vector<std::uint8_t>& clip);
+
+    std::unique_ptr<SynthesisQueue> queue_;
+    std::atomic<bool> playing_ = false;
+    bool playFailureReported_ = false;
+};
+
+} // namespace mironea::speech
