@@ -1,0 +1,147 @@
+// Reading a whole file, and replacing a file so that it is never seen half-written.
+#include "platform/text/FileBytes.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mironea::text {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    // Closes now so that a late write error (reported by close) is seen.
+    bool Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool Fail(std::string* error, const fs::path& file, int errorNumber)
+{
+    if (error)
+        *error = "Cannot write \"" + file.string() + "\": " + std::strerror(errorNumber);
+    return false;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A link is replaced at the file it points to, so the link itself survives the write.
+fs::path ResolveLink(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(file, ec))
+        return file;
+    const fs::path target = fs::weakly_canonical(file, ec);
+    return ec ? file : target;
+}
+
+// Creates a new, empty temporary file beside file, with the default permissions for new files.
+int CreateTemporary(const fs::path& file, fs::path& temporary)
+{
+    const std::string base = "." + file.filename().string() + ".tmp" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = file.parent_path() / (base + std::to_string(attempt));
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// A replaced file keeps the permissions of the one it replaces.
+void KeepPermissions(int fd, const fs::path& file)
+{
+    struct stat old {};
+    if (::stat(file.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+}
+
+// Makes the rename itself durable. The new file is already complete, so a failure here
+// is not reported.
+void SyncFolder(const fs::path& folder)
+{
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.IsOpen())
+        ::fsync(dir.Get());
+}
+
+bool Discard(const fs::path& temporary, std::string* error, const fs::path& file, int errorNumber)
+{
+    ::unlink(temporary.c_str());
+    return Fail(error, file, errorNumber);
+}
+
+} // namespace
+
+std::optional<std::string> ReadFileBytes(const fs::path& file)
+{
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.IsOpen())
+        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+bool WriteFileAtomically(const fs::path& file, std::string_view bytes, std::string* error)
+{
+    const fs::path target = ResolveLink(file);
+    fs::path temporary;
+    FileDescriptor fd(CreateTemporary(target, temporary));
+    if (!fd.IsOpen())
+        return Fail(error, file, errno);
+
+    KeepPermissions(fd.Get(), target);
+    if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0)
+        return Discard(temporary, error, file, errno);
+    if (!fd.Close())
+        return Discard(temporary, error, file, errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return Discard(temporary, error, file, errno);
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+} // namespace mironea::text

@@ -1,0 +1,19 @@
+// Reading a whole file, and replacing a file so that it is never seen half-written.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mironea::text {
+
+// The file's bytes; nullopt when it is missing or cannot be read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+
+// Writes a temporary file beside the target, flushes it to disk and renames it over the target.
+// On failure the old file is untouched, no temporary file remains, and error (when given)
+// names the file and the cause.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error);
+
+} // namespace mironea::text
