@@ -1,0 +1,54 @@
+// Reads the proverbs that the user adds in a text file of their own.
+#include "screensaver/catalogue/AddedWords.h"
+
+#include "platform/text/CodePage.h"
+#include "platform/text/FileBytes.h"
+#include "platform/text/Lines.h"
+#include "platform/text/Utf.h"
+
+namespace mironea {
+
+namespace {
+
+constexpr std::size_t HeaderLines = 17;
+constexpr std::size_t LinesPerEntry = 3;
+constexpr std::size_t MaxWrittenFormLength = 60;
+
+// Empty, or a single half-width or full-width blank.
+bool IsBlank(const std::u16string& text)
+{
+    return text.empty() || text == u" " || text == u"\u3000";
+}
+
+bool IsValid(const ProverbEntry& entry)
+{
+    return !IsBlank(entry.WrittenForm) && !IsBlank(entry.Reading)
+        && entry.WrittenForm.size() <= MaxWrittenFormLength;
+}
+
+} // namespace
+
+std::vector<ProverbEntry> LoadAddedWords(const std::filesystem::path& file)
+{
+    const auto bytes = text::ReadFileBytes(file);
+    if (!bytes)
+        return {};
+    const std::vector<std::string> lines = text::SplitLines(text::DecodeToUtf8(*bytes));
+    if (lines.size() < HeaderLines + LinesPerEntry)
+        return {};
+
+    std::vector<ProverbEntry> entries;
+    const std::size_t groupCount = (lines.size() - HeaderLines) / LinesPerEntry;
+    for (std::size_t group = 0; group < groupCount; ++group) {
+        const std::size_t first = HeaderLines + group * LinesPerEntry;
+        ProverbEntry entry;
+        entry.WrittenForm = text::Utf8ToUtf16(lines[first]);
+        entry.Reading = text::Utf8ToUtf16(lines[first + 1]);
+        entry.SpeechText = text::Utf8ToUtf16(lines[first + 2]);
+        if (IsValid(entry))
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+} // namespace mironea

@@ -1,0 +1,18 @@
+// Reads the proverbs that the user adds in a text file of their own.
+#pragma once
+
+#include "screensaver/catalogue/ProverbEntry.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace mironea {
+
+inline constexpr const char* AddedWordsFileName = "追加する言葉.txt";
+
+// 17 header lines, then groups of three lines: written form, reading, speech text. A group
+// with a blank written form or reading, or a written form longer than 60 units, is skipped;
+// an incomplete last group is ignored. A missing or unreadable file gives no entries.
+std::vector<ProverbEntry> LoadAddedWords(const std::filesystem::path& file);
+
+} // namespace mironea
