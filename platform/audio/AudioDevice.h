@@ -1,0 +1,27 @@
+// The sound output, opened once for effects, speech and music; without one everything stays silent.
+#pragma once
+
+namespace mironea::audio {
+
+// Create it before the EffectChannels, MusicPlayer and speech that use it, so it closes after them.
+class AudioDevice {
+public:
+    static constexpr int MixingChannels = 8;
+    // Effects use channels 0 and 1; speech plays on this one.
+    static constexpr int SpeechChannel = 2;
+
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    bool IsOpen() const { return open_; }
+
+private:
+    bool OpenMixer();
+
+    bool audioStarted_ = false;
+    bool open_ = false;
+};
+
+} // namespace mironea::audio
