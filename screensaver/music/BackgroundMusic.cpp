@@ -1,0 +1,205 @@
+// Background music: set up once after start, restarted or moved to the next track when it ends.
+#include "screensaver/music/BackgroundMusic.h"
+
+#include "screensaver/music/MusicFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace mironea::music {
+
+namespace fs = std::filesystem;
+
+BackgroundMusic::BackgroundMusic(MusicHost& host, audio::MusicPlayback& player, Random& random)
+    : host_(host), player_(player), random_(random)
+{
+}
+
+bool BackgroundMusic::MusicSetUpDue(std::uint32_t startTime) const
+{
+    if (state_.MusicSetUpDone || startTime == 0)
+        return false;
+    return std::int64_t{host_.Now()} >= std::int64_t{startTime} + SetUpDelay;
+}
+
+void BackgroundMusic::MusicSetUp(const MusicSettings& settings)
+{
+    host_.ProcessMessages();
+    if (settings.settingsFileExists)
+        ChooseMusic(settings);
+    if (state_.RandomMusic)
+        SetUpTrackTable();
+    if (state_.MusicOn) {
+        host_.ProcessMessages();
+        // A single file of another type is started by the watch of this same tick.
+        if (IsMidiFile(state_.MusicFileName))
+            StartMidi();
+        else if (LowerExtension(state_.MusicFileName) == ".mp3")
+            StartMp3();
+        RenderTitle();
+    }
+    state_.MusicSetUpDone = true;
+}
+
+void BackgroundMusic::ChooseMusic(const MusicSettings& settings)
+{
+    std::error_code ignored;
+    if (settings.Mode == 0) {
+        state_.MusicOn = false;
+    } else if (settings.Mode == 1) {
+        state_.MusicOn = true;
+        state_.RandomMusic = false;
+        state_.MusicFileName = settings.MusicName;
+        if (!fs::is_regular_file(state_.MusicFileName, ignored))
+            state_.MusicOn = false;
+    } else if (settings.Mode == 2) {
+        state_.MusicOn = true;
+        state_.RandomMusic = true;
+        state_.MusicFolder = settings.MusicFolda;
+        if (!fs::is_directory(state_.MusicFolder, ignored)) {
+            state_.MusicOn = false;
+            state_.RandomMusic = false;
+        }
+    }
+}
+
+void BackgroundMusic::SetUpTrackTable()
+{
+    host_.ProcessMessages();
+    std::vector<std::string> trackList = CollectMusicFiles(state_.MusicFolder);
+    if (trackList.empty()) {
+        state_.RandomMusic = false;
+        state_.MusicOn = false;
+        return;
+    }
+    BuildTrackTable(std::move(trackList));
+    int i = random_.Next(state_.TrackCount);
+    state_.MusicFileName = state_.Tracks[i];
+    state_.TrackPlayed[i] = true;
+    state_.PlayedCount = 1;
+}
+
+void BackgroundMusic::BuildTrackTable(std::vector<std::string> trackList)
+{
+    state_.TrackCount = static_cast<std::int32_t>(trackList.size());
+    state_.Tracks = std::move(trackList);
+    state_.TrackPlayed.assign(state_.Tracks.size(), false);
+    state_.RandomMusic = state_.TrackCount != 1;
+    if (!state_.RandomMusic)
+        state_.MusicFileName = state_.Tracks[0];
+}
+
+void BackgroundMusic::PlayNextRandomTrack()
+{
+    if (state_.PlayedCount == state_.TrackCount) {
+        std::fill(state_.TrackPlayed.begin(), state_.TrackPlayed.end(), false);
+        state_.PlayedCount = 0;
+    }
+    int i = random_.Next(state_.TrackCount);
+    while (state_.TrackPlayed[i])
+        i = random_.Next(state_.TrackCount);
+    state_.MusicFileName = state_.Tracks[i];
+    state_.TrackPlayed[i] = true;
+    ++state_.PlayedCount;
+    StartCurrentTrack();
+    RenderTitle();
+}
+
+void BackgroundMusic::MusicWatch()
+{
+    if (!state_.MusicOn)
+        return;
+    if (IsMidiFile(state_.MusicFileName))
+        WatchMidi();
+    else
+        WatchMp3();
+}
+
+void BackgroundMusic::WatchMp3()
+{
+    if (!Mp3Ended())
+        return;
+    if (state_.RandomMusic) {
+        player_.Close();
+        PlayNextRandomTrack();
+    } else {
+        StartMp3();
+    }
+}
+
+// The MP3 end is found by the clock alone: one second after its whole-second playing time.
+bool BackgroundMusic::Mp3Ended()
+{
+    std::int64_t end = std::int64_t{state_.Mp3StartTime} + std::int64_t{state_.Mp3PlaySeconds} * 1000 + 1000;
+    return std::int64_t{host_.Now()} > end;
+}
+
+void BackgroundMusic::WatchMidi()
+{
+    if (++state_.MidiPollTicks < MidiPollInterval)
+        return;
+    state_.MidiPollTicks = 0;
+    if (player_.IsPlaying())
+        return;
+    if (state_.RandomMusic) {
+        player_.Stop();
+        player_.Close();
+        PlayNextRandomTrack();
+    } else if (trackOpened_) {
+        player_.Stop();
+        player_.Play();
+    } else {
+        // The file could not be opened last time; try it afresh.
+        StartMidi();
+    }
+}
+
+void BackgroundMusic::StopMusic()
+{
+    if (!state_.MusicOn)
+        return;
+    player_.Stop();
+    player_.Close();
+    // Nothing may start the music again once the window closes.
+    state_.MusicOn = false;
+}
+
+void BackgroundMusic::StartCurrentTrack()
+{
+    if (IsMidiFile(state_.MusicFileName))
+        StartMidi();
+    else
+        StartMp3();
+}
+
+void BackgroundMusic::StartMp3()
+{
+    OpenCurrentTrack();
+    state_.Mp3PlaySeconds = player_.PlaySeconds();
+    player_.Play();
+    state_.Mp3StartTime = host_.Now();
+}
+
+void BackgroundMusic::StartMidi()
+{
+    OpenCurrentTrack();
+    player_.Play();
+    state_.MidiPollTicks = 0;
+}
+
+// A file that cannot be opened plays nothing; the watch moves on or retries at its next look.
+void BackgroundMusic::OpenCurrentTrack()
+{
+    player_.Close();
+    std::string error;
+    trackOpened_ = player_.Open(state_.MusicFileName, &error);
+    if (!trackOpened_ && reportedFiles_.insert(state_.MusicFileName).second)
+        host_.ReportMusicError(error.empty() ? state_.MusicFileName + ": cannot be played" : error);
+}
+
+void BackgroundMusic::RenderTitle()
+{
+    host_.RenderTitle(MusicTitle(state_.MusicFileName));
+}
+
+} // namespace mironea::music

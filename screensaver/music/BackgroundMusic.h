@@ -1,0 +1,59 @@
+// Background music: set up once after start, restarted or moved to the next track when it ends.
+#pragma once
+
+#include "platform/audio/MusicPlayback.h"
+#include "screensaver/music/MusicHost.h"
+#include "screensaver/music/MusicSettings.h"
+#include "screensaver/music/MusicState.h"
+#include "screensaver/play/Random.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace mironea::music {
+
+class BackgroundMusic {
+public:
+    // Milliseconds after the end of start-up at which the music is set up.
+    static constexpr std::int64_t SetUpDelay = 3000;
+    // Ticks between two looks at whether a MIDI track still plays.
+    static constexpr int MidiPollInterval = 40;
+
+    BackgroundMusic(MusicHost& host, audio::MusicPlayback& player, Random& random);
+
+    // True on the first tick at least SetUpDelay after startTime, until MusicSetUp has run.
+    bool MusicSetUpDue(std::uint32_t startTime) const;
+    void MusicSetUp(const MusicSettings& settings);
+    // Every tick: restarts the single file or starts the next random track when one has ended.
+    void MusicWatch();
+    // On closing; touches nothing while the music is off.
+    void StopMusic();
+
+    bool MusicOn() const { return state_.MusicOn; }
+    const MusicState& State() const { return state_; }
+
+private:
+    void ChooseMusic(const MusicSettings& settings);
+    void SetUpTrackTable();
+    void BuildTrackTable(std::vector<std::string> trackList);
+    void PlayNextRandomTrack();
+    void StartMp3();
+    void StartMidi();
+    void StartCurrentTrack();
+    void OpenCurrentTrack();
+    void WatchMp3();
+    void WatchMidi();
+    bool Mp3Ended();
+    void RenderTitle();
+
+    MusicHost& host_;
+    audio::MusicPlayback& player_;
+    Random& random_;
+    MusicState state_;
+    bool trackOpened_ = false;
+    std::set<std::string> reportedFiles_;
+};
+
+} // namespace mironea::music

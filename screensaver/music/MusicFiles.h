@@ -1,0 +1,22 @@
+// Music files on disk: their type by extension, their title, and the search of a folder tree.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mironea::music {
+
+// The extension with its dot, in lower case ("" when the name has none).
+std::string LowerExtension(const std::string& path);
+// ".mid" plays as MIDI; every other file is played as MP3.
+bool IsMidiFile(const std::string& path);
+bool IsMusicFile(const std::string& path);
+// The file name without its folder, with its extension.
+std::string MusicTitle(const std::string& path);
+
+// Every ".mid" and ".mp3" file under the folder and all its subfolders, hidden ones included,
+// in the order the file system lists them. Unreadable folders are skipped; a folder reached a
+// second time through a link is not searched again.
+std::vector<std::string> CollectMusicFiles(const std::string& folder);
+
+} // namespace mironea::music

@@ -1,0 +1,22 @@
+// What the background music needs from the main window: the clock, messages, the title, errors.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace mironea::music {
+
+class MusicHost {
+public:
+    virtual ~MusicHost() = default;
+
+    virtual std::uint32_t Now() = 0;
+    // Lets pending window messages (input) be handled once.
+    virtual void ProcessMessages() = 0;
+    // Renders the title into MusicTitleTexture; the host draws it at the bottom centre while MusicOn.
+    virtual void RenderTitle(const std::string& utf8) = 0;
+    // A track that could not be opened; the music goes on. Said once per file.
+    virtual void ReportMusicError(const std::string& message) = 0;
+};
+
+} // namespace mironea::music

@@ -1,0 +1,76 @@
+// Music file types by extension, titles, and the search of a folder tree.
+#include "MusicFakes.h"
+#include "screensaver/music/MusicFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace mironea::music {
+namespace {
+
+struct TypeCase {
+    const char* path;
+    bool midi;
+    bool music;
+};
+
+TEST(MusicFilesTest, TypeIsDecidedByTheExtensionWithoutRegardToCase)
+{
+    const TypeCase cases[] = {
+        {"/m/SONG.MID", true, true},     {"/m/Song.Mp3", false, true},     {"/m/tune.mid", true, true},
+        {"/m/a.mid.mp3", false, true},   {"/m/a.mp3.mid", true, true},     {"/m/chime.wav", false, false},
+        {"/m.mid/noextension", false, false}, {"/m/.mid", true, true},     {"/m/mid", false, false},
+    };
+    for (const TypeCase& c : cases) {
+        EXPECT_EQ(IsMidiFile(c.path), c.midi) << c.path;
+        EXPECT_EQ(IsMusicFile(c.path), c.music) << c.path;
+    }
+}
+
+TEST(MusicFilesTest, TitleIsTheFileNameWithItsExtension)
+{
+    EXPECT_EQ(MusicTitle("/home/u/音楽/春の海.MP3"), "春の海.MP3");
+    EXPECT_EQ(MusicTitle("plain.mid"), "plain.mid");
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> paths)
+{
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+TEST(MusicFilesTest, SearchFindsTracksInAllSubfoldersHiddenOnesIncluded)
+{
+    test::MusicFolder folder;
+    std::vector<std::string> tracks = {
+        folder.AddFile("a/one.mp3"),        folder.AddFile("a/b/c/TWO.MID"),
+        folder.AddFile(".hidden/three.Mp3"), folder.AddFile("a/.four.mid"),
+        folder.AddFile("folder.mp3/five.mid"),
+    };
+    folder.AddFile("a/chime.wav");
+    folder.AddFile("notes.txt");
+    folder.AddFolder("empty");
+
+    EXPECT_EQ(Sorted(CollectMusicFiles(folder.Path())), Sorted(tracks));
+    EXPECT_EQ(Sorted(CollectMusicFiles(folder.Path() + "/")), Sorted(tracks)) << "a trailing / changes nothing";
+}
+
+TEST(MusicFilesTest, SearchEndsOnLinksBackToAParentAndListsEachTrackOnce)
+{
+    test::MusicFolder folder;
+    std::string track = folder.AddFile("sub/song.mp3");
+    std::filesystem::create_directory_symlink(folder.Path(), folder.Path("sub/loop"));
+
+    EXPECT_EQ(CollectMusicFiles(folder.Path()), std::vector<std::string>{track});
+}
+
+TEST(MusicFilesTest, SearchOfAMissingFolderFindsNothing)
+{
+    test::MusicFolder folder;
+    EXPECT_TRUE(CollectMusicFiles(folder.Path("absent")).empty());
+}
+
+} // namespace
+} // namespace mironea::music
