@@ -11,6 +11,13 @@
 
 namespace mironea::speech {
 
+namespace {
+
+// Leaves headroom for the resampling to the device's rate.
+constexpr double LoudestSample = 0.9 * 32767;
+
+} // namespace
+
 struct Synthesizer::Engine {
     HTS_Engine Hts;
 };
@@ -59,11 +66,18 @@ SynthesisResult Synthesizer::CollectResult()
     HTS_Engine* hts = &engine_->Hts;
     SynthesisResult result;
     const std::size_t sampleCount = HTS_Engine_get_nsamples(hts);
-    result.Samples.reserve(sampleCount);
+    std::vector<double> speech(sampleCount);
+    double peak = 0;
     for (std::size_t i = 0; i < sampleCount; ++i) {
-        const double sample = std::clamp(HTS_Engine_get_generated_speech(hts, i), -32768.0, 32767.0);
-        result.Samples.push_back(static_cast<std::int16_t>(std::lround(sample)));
+        speech[i] = HTS_Engine_get_generated_speech(hts, i);
+        peak = std::max(peak, std::fabs(speech[i]));
     }
+    // Some loud vowels overshoot 16 bits by as much as twice: such a clip is scaled down whole
+    // rather than clipped.
+    const double gain = peak > LoudestSample ? LoudestSample / peak : 1.0;
+    result.Samples.reserve(sampleCount);
+    for (double sample : speech)
+        result.Samples.push_back(static_cast<std::int16_t>(std::lround(sample * gain)));
     result.FramePeriod = static_cast<int>(HTS_Engine_get_fperiod(hts));
     const std::size_t frameCount = HTS_Engine_get_total_frame(hts);
     for (std::size_t frame = 0; frame < frameCount; ++frame) {
