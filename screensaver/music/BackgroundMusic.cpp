@@ -22,11 +22,11 @@ bool BackgroundMusic::MusicSetUpDue(std::uint32_t startTime) const
     return std::int64_t{host_.Now()} >= std::int64_t{startTime} + SetUpDelay;
 }
 
-void BackgroundMusic::MusicSetUp(const MusicSettings& settings)
+void BackgroundMusic::MusicSetUp(const settings::MusicSettings& stored)
 {
     host_.ProcessMessages();
-    if (settings.settingsFileExists)
-        ChooseMusic(settings);
+    if (stored.settingsFileExists)
+        ChooseMusic(stored);
     if (state_.RandomMusic)
         SetUpTrackTable();
     if (state_.MusicOn) {
@@ -41,21 +41,21 @@ void BackgroundMusic::MusicSetUp(const MusicSettings& settings)
     state_.MusicSetUpDone = true;
 }
 
-void BackgroundMusic::ChooseMusic(const MusicSettings& settings)
+void BackgroundMusic::ChooseMusic(const settings::MusicSettings& stored)
 {
     std::error_code ignored;
-    if (settings.Mode == 0) {
+    if (stored.Mode == 0) {
         state_.MusicOn = false;
-    } else if (settings.Mode == 1) {
+    } else if (stored.Mode == 1) {
         state_.MusicOn = true;
         state_.RandomMusic = false;
-        state_.MusicFileName = settings.MusicName;
+        state_.MusicFileName = stored.MusicName;
         if (!fs::is_regular_file(state_.MusicFileName, ignored))
             state_.MusicOn = false;
-    } else if (settings.Mode == 2) {
+    } else if (stored.Mode == 2) {
         state_.MusicOn = true;
         state_.RandomMusic = true;
-        state_.MusicFolder = settings.MusicFolda;
+        state_.MusicFolder = stored.MusicFolda;
         if (!fs::is_directory(state_.MusicFolder, ignored)) {
             state_.MusicOn = false;
             state_.RandomMusic = false;

@@ -3,9 +3,9 @@
 
 #include "platform/audio/MusicPlayback.h"
 #include "screensaver/music/MusicHost.h"
-#include "screensaver/music/MusicSettings.h"
 #include "screensaver/music/MusicState.h"
 #include "screensaver/play/Random.h"
+#include "screensaver/settings/MusicSettingsReader.h"
 
 #include <cstdint>
 #include <set>
@@ -25,7 +25,7 @@ public:
 
     // True on the first tick at least SetUpDelay after startTime, until MusicSetUp has run.
     bool MusicSetUpDue(std::uint32_t startTime) const;
-    void MusicSetUp(const MusicSettings& settings);
+    void MusicSetUp(const settings::MusicSettings& stored);
     // Every tick: restarts the single file or starts the next random track when one has ended.
     void MusicWatch();
     // On closing; touches nothing while the music is off.
@@ -35,7 +35,7 @@ public:
     const MusicState& State() const { return state_; }
 
 private:
-    void ChooseMusic(const MusicSettings& settings);
+    void ChooseMusic(const settings::MusicSettings& stored);
     void SetUpTrackTable();
     void BuildTrackTable(std::vector<std::string> trackList);
     void PlayNextRandomTrack();

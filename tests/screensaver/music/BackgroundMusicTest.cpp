@@ -14,6 +14,7 @@ namespace {
 
 using test::FakeHost;
 using test::FakePlayer;
+using settings::MusicSettings;
 
 constexpr std::uint32_t SetUpTime = 3000;
 constexpr std::uint32_t TickMs = 25;
