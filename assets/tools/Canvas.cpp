@@ -14,8 +14,6 @@ Colour Scale(Colour c, float k) { return {c.r * k, c.g * k, c.b * k}; }
 
 Colour Add(Colour a, Colour b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
 
-float Luminance(Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
-
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 float SmoothStep(float edge0, float edge1, float x) {
@@ -76,19 +74,6 @@ void Canvas::Blend(int x, int y, Colour c, float alpha) {
 }
 
 void Canvas::Blur(float radius) { BlurPlane(pixels_, width_, height_, radius); }
-
-Canvas Canvas::Downsampled(int factor) const {
-    Canvas out(width_ / factor, height_ / factor);
-    const float scale = 1.0f / (factor * factor);
-    for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x) {
-            Colour sum{};
-            for (int dy = 0; dy < factor; ++dy)
-                for (int dx = 0; dx < factor; ++dx) sum = Add(sum, At(x * factor + dx, y * factor + dy));
-            out.At(x, y) = Scale(sum, scale);
-        }
-    return out;
-}
 
 void Mask::Blur(float radius) { BlurPlane(values_, width_, height_, radius); }
 

@@ -16,7 +16,6 @@ struct Colour {
 Colour Mix(Colour a, Colour b, float t);
 Colour Scale(Colour c, float k);
 Colour Add(Colour a, Colour b);
-float Luminance(Colour c);
 
 class Canvas {
 public:
@@ -31,8 +30,6 @@ public:
     // Lays colour over the pixel with the given opacity.
     void Blend(int x, int y, Colour c, float alpha);
     void Blur(float radius);
-    // Averages factor × factor blocks; used to anti-alias pictures drawn large.
-    Canvas Downsampled(int factor) const;
 
 private:
     int width_;
@@ -48,6 +45,7 @@ public:
     int Height() const { return height_; }
     float& At(int x, int y) { return values_[y * width_ + x]; }
     float At(int x, int y) const { return values_[y * width_ + x]; }
+    // Averages factor × factor blocks; sprites are drawn large and brought down to size.
     Mask Downsampled(int factor) const;
     void Blur(float radius);
 
