@@ -31,6 +31,9 @@ public:
     // Draws every queued sprite in order (texture × vertex colour, alpha blended), then empties the queue.
     void Draw(SDL_Renderer* renderer);
 
+    // Drops the queued sprites without drawing them.
+    void Clear() { sprites_.clear(); }
+
     int Count() const { return static_cast<int>(sprites_.size()); }
     const std::vector<Sprite>& Sprites() const { return sprites_; }
 
