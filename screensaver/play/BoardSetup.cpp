@@ -1,0 +1,190 @@
+// Board setup: proverbs, the cut of the last one, the scattering of the characters, the snail.
+#include "screensaver/play/BoardGrid.h"
+#include "screensaver/play/Game.h"
+
+namespace mironea::play {
+
+namespace {
+
+constexpr int BoardCharacters = CellCount - 1;
+constexpr int BoardTop = 70;
+constexpr int CharOffsetX = 17;
+constexpr int CharOffsetY = 10;
+
+} // namespace
+
+void Game::SetupBoard()
+{
+    chooser_.ResetUsedFlags();
+    if (state_.KaitoMode == 0 || state_.KaitoMode == 1)
+        state_.PickDirection = state_.KaitoMode;
+    else if (state_.KaitoMode == 2)
+        state_.PickDirection = random_.Next(2);
+    SetupGeometry();
+
+    const int sum = chooser_.ChooseProverbs();
+    std::array<std::u16string, MaxBoardProverbs> placedTexts;
+    for (int slot = 0; slot < state_.BoardProverbCount; ++slot)
+        placedTexts[slot] = Reading(state_.BoardProverbs[slot]);
+    CutLastProverb(sum, placedTexts);
+    LayoutCollectedLines();
+    host_.ProcessMessages();
+
+    PlaceProverbs(placedTexts);
+    PutSnailOnEmptyCell();
+    state_.WalkEnabled = true;
+    PrepareBoardSpeech();
+    host_.RestartSound(0);
+}
+
+// Also empties every cell, so that a board left unfinished cannot leave too few free cells.
+void Game::SetupGeometry()
+{
+    const int left = (state_.SceneWidth - GridSize * state_.LeafWidth) / 2;
+    for (int row = 0; row < GridSize; ++row) {
+        for (int col = 0; col < GridSize; ++col) {
+            TMap& cell = state_.Board[row][col];
+            cell = TMap{};
+            cell.X = left + col * state_.LeafWidth;
+            cell.Y = row * state_.LeafHeight + BoardTop;
+            TFlight& flight = state_.Flights[row][col];
+            flight = TFlight{};
+            flight.CurX = flight.StartX = cell.X + CharOffsetX;
+            flight.CurY = flight.StartY = cell.Y + CharOffsetY;
+        }
+    }
+}
+
+// The characters beyond 80 count as already collected: they start the first collected line.
+void Game::CutLastProverb(int sum, std::array<std::u16string, MaxBoardProverbs>& placedTexts)
+{
+    state_.Collected.clear();
+    if (sum <= BoardCharacters)
+        return;
+    const std::size_t cut = sum - BoardCharacters;
+    std::u16string& text = placedTexts[state_.BoardProverbCount - 1];
+    const std::size_t kept = text.size() - cut;
+    if (state_.PickDirection == 0) {
+        state_.Collected = text.substr(0, cut);
+        text = text.substr(cut);
+    } else {
+        state_.Collected = text.substr(kept);
+        text = text.substr(0, kept);
+    }
+}
+
+// The character picked last is placed first, so that every pick finds the board as it was right
+// after that character's placement, when its cell touched the one empty region.
+void Game::PlaceProverbs(const std::array<std::u16string, MaxBoardProverbs>& placedTexts)
+{
+    for (int slot = 0; slot < state_.BoardProverbCount; ++slot) {
+        const std::u16string& text = placedTexts[slot];
+        const int length = static_cast<int>(text.size());
+        if (state_.PickDirection == 0) {
+            for (int pos = length; pos >= 1; --pos)
+                PlaceChar(text, slot, pos);
+        } else {
+            for (int pos = 1; pos <= length; ++pos)
+                PlaceChar(text, slot, pos);
+        }
+    }
+    const int lastLength = static_cast<int>(placedTexts[state_.BoardProverbCount - 1].size());
+    state_.FirstPickPos = state_.PickDirection == 0 ? 1 : lastLength;
+}
+
+void Game::PlaceChar(const std::u16string& text, int slot, int pos)
+{
+    int row = 0;
+    int col = 0;
+    for (;;) {
+        row = random_.Next(GridSize);
+        col = random_.Next(GridSize);
+        TMap& cell = state_.Board[row][col];
+        if (!cell.Empty())
+            continue;
+        cell.Ch = text[pos - 1];
+        if (PlacementAccepted(row, col))
+            break;
+        cell.Ch = 0;
+    }
+    TMap& cell = state_.Board[row][col];
+    cell.Slot = slot;
+    cell.Pos = pos;
+    const int pickedLast = state_.PickDirection == 0 ? static_cast<int>(text.size()) : 1;
+    cell.IsLast = pos == pickedLast;
+    host_.RenderCellText(CellIndex(row, col), cell.Ch);
+}
+
+// The new character must touch the empty cells, and they must stay one region.
+bool Game::PlacementAccepted(int row, int col)
+{
+    for (const CellStep step : NeighbourSteps) {
+        const int testRow = row + step.Row;
+        const int testCol = col + step.Col;
+        if (InsideBoard(testRow, testCol) && state_.Board[testRow][testCol].Empty())
+            return EmptyCellsConnected(testRow, testCol);
+    }
+    return false;
+}
+
+// One flood fill from (row, col) through empty cells, counting what it reaches.
+bool Game::EmptyCellsConnected(int row, int col)
+{
+    int emptyCells = 0;
+    for (auto& boardRow : state_.Board) {
+        for (TMap& cell : boardRow) {
+            cell.Mark = -1;
+            emptyCells += cell.Empty() ? 1 : 0;
+        }
+    }
+    std::array<CellStep, CellCount> pending;
+    int pendingCount = 0;
+    state_.Board[row][col].Mark = 1;
+    pending[pendingCount++] = {row, col};
+    int reached = 1;
+    while (pendingCount > 0) {
+        const CellStep here = pending[--pendingCount];
+        for (const CellStep step : NeighbourSteps) {
+            const int nextRow = here.Row + step.Row;
+            const int nextCol = here.Col + step.Col;
+            if (!InsideBoard(nextRow, nextCol))
+                continue;
+            TMap& next = state_.Board[nextRow][nextCol];
+            if (next.Mark != -1)
+                continue;
+            next.Mark = next.Empty() ? 1 : 0;
+            if (next.Empty()) {
+                pending[pendingCount++] = {nextRow, nextCol};
+                ++reached;
+            }
+        }
+    }
+    return reached == emptyCells;
+}
+
+void Game::PutSnailOnEmptyCell()
+{
+    for (int row = 0; row < GridSize; ++row) {
+        for (int col = 0; col < GridSize; ++col) {
+            if (state_.Board[row][col].Empty()) {
+                state_.SnailRow = row;
+                state_.SnailCol = col;
+                state_.Board[row][col].Slot = -1;
+                return;
+            }
+        }
+    }
+}
+
+void Game::PrepareBoardSpeech()
+{
+    std::vector<std::u16string> speechTexts;
+    for (int slot = 0; slot < state_.BoardProverbCount; ++slot) {
+        const std::u16string& speech = catalogue_.Entry(state_.BoardProverbs[slot]).SpeechText;
+        if (!speech.empty())
+            speechTexts.push_back(speech);
+    }
+    host_.PrepareSpeech(speechTexts);
+}
+
+} // namespace mironea::play

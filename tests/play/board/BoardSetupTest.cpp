@@ -1,0 +1,176 @@
+// Board setup: the cut of the last proverb, the pick order, the speech and sound of a new board.
+#include "screensaver/play/Game.h"
+#include "tests/play/support/BoardChecks.h"
+#include "tests/play/support/FakeHost.h"
+#include "tests/play/support/TestCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace mironea::play::testing {
+namespace {
+
+struct Board {
+    explicit Board(std::vector<ProverbEntry> added = {})
+        : catalogue(TestCatalogue(std::move(added)))
+    {
+    }
+    GameState state = MakeState();
+    Catalogue catalogue;
+    Random random{7};
+    FakeHost host{state};
+    Game game{state, catalogue, random, host};
+};
+
+// The characters of one slot in the order of their Pos.
+std::u16string PlacedText(const GameState& state, int slot)
+{
+    std::map<int, char16_t> byPos;
+    for (const auto& row : state.Board) {
+        for (const TMap& cell : row) {
+            if (!cell.Empty() && cell.Slot == slot)
+                byPos[cell.Pos] = cell.Ch;
+        }
+    }
+    std::u16string text;
+    for (const auto& [pos, ch] : byPos)
+        text += ch;
+    return text;
+}
+
+struct CutCase {
+    const char* name;
+    std::vector<int> readingLengths; // of the added entries, which fill the whole board
+    int kaitoMode;
+};
+
+class CutTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutTest, TheCharactersBeyond80StartTheCollectedText)
+{
+    const CutCase& cutCase = GetParam();
+    std::vector<ProverbEntry> added;
+    int total = 0;
+    for (std::size_t i = 0; i < cutCase.readingLengths.size(); ++i) {
+        added.push_back(AddedEntry(cutCase.readingLengths[i], static_cast<char16_t>(u'あ' + 10 * i)));
+        total += cutCase.readingLengths[i];
+    }
+    Board board(added);
+    board.state.PreferAdded = true;
+    board.state.KaitoMode = cutCase.kaitoMode;
+    board.game.SetupBoard();
+
+    const GameState& state = board.state;
+    ASSERT_EQ(state.BoardProverbCount, static_cast<int>(added.size()));
+    EXPECT_EQ(CountCharacters(state), 80);
+    const int lastSlot = state.BoardProverbCount - 1;
+    for (int slot = 0; slot < lastSlot; ++slot)
+        EXPECT_EQ(PlacedText(state, slot), board.catalogue.Entry(state.BoardProverbs[slot]).Reading);
+
+    const std::u16string& last = board.catalogue.Entry(state.BoardProverbs[lastSlot]).Reading;
+    const std::size_t cut = total - 80;
+    const std::size_t kept = last.size() - cut;
+    const bool fromStart = cutCase.kaitoMode == 0;
+    EXPECT_EQ(state.Collected, fromStart ? last.substr(0, cut) : last.substr(kept));
+    EXPECT_EQ(state.CollectedLine[0], state.Collected);
+    const std::u16string placed = PlacedText(state, lastSlot);
+    EXPECT_EQ(placed, fromStart ? last.substr(cut) : last.substr(0, kept));
+    EXPECT_EQ(state.FirstPickPos, fromStart ? 1 : static_cast<int>(placed.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, CutTest,
+    ::testing::Values(
+        CutCase{"Exactly80FromStart", {20, 20, 20, 20}, 0},
+        CutCase{"Exactly80FromEnd", {20, 20, 20, 20}, 1},
+        CutCase{"Total85FromStart", {20, 20, 20, 25}, 0},
+        CutCase{"Total85FromEnd", {20, 20, 20, 25}, 1},
+        CutCase{"OneReadingLongerThanTheBoard", {100}, 1}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(BoardSetupTest, IsLastMarksTheCharacterPickedLastInEachProverb)
+{
+    for (int kaitoMode : {0, 1}) {
+        Board board;
+        board.state.KaitoMode = kaitoMode;
+        board.game.SetupBoard();
+        for (const auto& row : board.state.Board) {
+            for (const TMap& cell : row) {
+                if (cell.Empty())
+                    continue;
+                const int length = static_cast<int>(PlacedText(board.state, cell.Slot).size());
+                EXPECT_EQ(cell.IsLast, cell.Pos == (kaitoMode == 0 ? length : 1)) << "KaitoMode " << kaitoMode;
+            }
+        }
+    }
+}
+
+struct KaitoModeCase {
+    const char* name;
+    int kaitoMode;
+    int minimumFromEnd; // of 400 boards
+    int maximumFromEnd;
+};
+
+class KaitoModeTest : public ::testing::TestWithParam<KaitoModeCase> {};
+
+TEST_P(KaitoModeTest, PickOrderOfTheBoards)
+{
+    Board board;
+    board.state.KaitoMode = GetParam().kaitoMode;
+    board.state.PickDirection = 1;
+    int fromEnd = 0;
+    for (int i = 0; i < 400; ++i) {
+        board.game.SetupBoard();
+        fromEnd += board.state.PickDirection;
+    }
+    EXPECT_GE(fromEnd, GetParam().minimumFromEnd);
+    EXPECT_LE(fromEnd, GetParam().maximumFromEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, KaitoModeTest,
+    ::testing::Values(
+        KaitoModeCase{"AlwaysFromStart", 0, 0, 0},
+        KaitoModeCase{"AlwaysFromEnd", 1, 400, 400},
+        KaitoModeCase{"BothAboutEqually", 2, 170, 230},
+        KaitoModeCase{"UnknownModeKeepsTheLastOrder", 7, 400, 400}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(BoardSetupTest, CellsAndCharactersAreLaidOutFromTheLeafSize)
+{
+    Board board;
+    board.state.LeafWidth = 61;
+    board.game.SetupBoard();
+    const int left = (800 - 9 * 61) / 2;
+    EXPECT_EQ(board.state.Board[0][0].X, left);
+    EXPECT_EQ(board.state.Board[8][3].X, left + 3 * 61);
+    EXPECT_EQ(board.state.Board[8][3].Y, 70 + 8 * 50);
+    EXPECT_EQ(board.state.Flights[8][3].CurX, left + 3 * 61 + 17);
+    EXPECT_EQ(board.state.Flights[8][3].StartY, 70 + 8 * 50 + 10);
+}
+
+TEST(BoardSetupTest, ANewBoardPreparesItsSpeechAndSoundsTheStartEffect)
+{
+    ProverbEntry silent = AddedEntry(40);
+    silent.SpeechText.clear();
+    ProverbEntry spoken = AddedEntry(40, u'か');
+    Board board({silent, spoken});
+    board.state.PreferAdded = true;
+    board.game.SetupBoard();
+
+    EXPECT_EQ(board.host.prepared, std::vector<std::u16string>{spoken.SpeechText});
+    EXPECT_EQ(board.host.sounds, std::vector<int>{0});
+    EXPECT_EQ(board.host.messageRounds, 1);
+    EXPECT_TRUE(board.state.WalkEnabled);
+}
+
+TEST(BoardSetupTest, ALeftoverCharacterDoesNotStopTheNextSetup)
+{
+    Board board;
+    board.game.SetupBoard();
+    board.game.SetupBoard(); // the first board's characters are all still there
+    EXPECT_EQ(CountCharacters(board.state), 80);
+}
+
+} // namespace
+} // namespace mironea::play::testing

@@ -1,0 +1,167 @@
+// Plays whole boards with a fake clock and checks the game's invariants at every step.
+#include "screensaver/play/Game.h"
+#include "tests/play/support/BoardChecks.h"
+#include "tests/play/support/FakeHost.h"
+#include "tests/play/support/TestCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace mironea::play::testing {
+namespace {
+
+struct SimulationCase {
+    const char* name;
+    int kaitoMode;
+    int boards;
+    bool preferAdded;
+    int addedCount;
+    int addedLength;
+};
+
+class BoardSimulation {
+public:
+    BoardSimulation(const SimulationCase& simulation, const Catalogue& catalogue)
+        : state_(MakeState())
+        , random_(20240601)
+        , host_(state_)
+        , game_(state_, catalogue, random_, host_)
+        , catalogue_(catalogue)
+    {
+        state_.KaitoMode = simulation.kaitoMode;
+        state_.PreferAdded = simulation.preferAdded;
+        state_.StepInterval = 200;
+        host_.game = &game_;
+        host_.speechMillis = 900;
+        host_.onPlaced = [this](int cell) { CheckPlacement(cell); };
+        host_.onSound = [this](int channel) { channel == 0 ? CheckSetup() : RecordPickup(); };
+    }
+
+    // Plays until `boards` boards are finished; returns the number finished.
+    int Play(int boards)
+    {
+        game_.StartBoard();
+        const long tickLimit = 20000L * boards;
+        for (long tick = 0; tick < tickLimit && finishedBoards_ < boards; ++tick) {
+            RunTick(game_, host_);
+            CheckNewPath();
+            CheckFinishedBoard();
+            if (::testing::Test::HasFailure())
+                break;
+        }
+        return finishedBoards_;
+    }
+
+    int CompletedProverbs() const { return completedProverbs_; }
+    const FakeHost& Host() const { return host_; }
+    std::set<int> DirectionsSeen() const { return directions_; }
+
+private:
+    void CheckPlacement(int cell)
+    {
+        placed_.push_back(cell);
+        const int row = cell / GridSize;
+        const int col = cell % GridSize;
+        ASSERT_TRUE(EmptyCellsFormOneRegion(state_)) << "after placing cell " << cell;
+        ASSERT_TRUE(TouchesEmptyCell(state_, row, col)) << "cell " << cell;
+    }
+
+    void CheckSetup()
+    {
+        ASSERT_EQ(CountCharacters(state_), CellCount - 1);
+        const TMap& snailCell = state_.Board[state_.SnailRow][state_.SnailCol];
+        ASSERT_TRUE(snailCell.Empty());
+        ASSERT_EQ(snailCell.Slot, -1);
+        const auto begin = state_.BoardProverbs.begin();
+        const auto end = begin + state_.BoardProverbCount;
+        ASSERT_EQ(std::set<int>(begin, end).size(), static_cast<std::size_t>(state_.BoardProverbCount));
+        ASSERT_TRUE(std::all_of(end, state_.BoardProverbs.end(), [](int p) { return p == 0; }));
+        boardPlacement_ = placed_;
+        placed_.clear();
+        picked_.clear();
+        directions_.insert(state_.PickDirection);
+        pathChecked_ = false;
+        boardChecked_ = false;
+    }
+
+    void RecordPickup()
+    {
+        picked_.push_back(state_.SnailRow * GridSize + state_.SnailCol);
+        pathChecked_ = false;
+    }
+
+    void CheckNewPath()
+    {
+        if (!state_.WalkEnabled || pathChecked_)
+            return;
+        ASSERT_EQ(PathFault(state_), "");
+        ASSERT_EQ(state_.PathPos, 0);
+        pathChecked_ = true;
+    }
+
+    void CheckFinishedBoard()
+    {
+        if (state_.BoardEndTime == 0 || boardChecked_)
+            return;
+        ASSERT_EQ(CountCharacters(state_), 0);
+        ASSERT_EQ(state_.CompletedCount, state_.BoardProverbCount);
+        ASSERT_EQ(state_.Collected, catalogue_.Entry(state_.BoardProverbs[0]).Reading);
+        const std::vector<int> reversed(boardPlacement_.rbegin(), boardPlacement_.rend());
+        ASSERT_EQ(picked_, reversed);
+        completedProverbs_ += state_.CompletedCount;
+        ++finishedBoards_;
+        boardChecked_ = true;
+    }
+
+    GameState state_;
+    Random random_;
+    FakeHost host_;
+    Game game_;
+    const Catalogue& catalogue_;
+    std::vector<int> placed_;
+    std::vector<int> boardPlacement_;
+    std::vector<int> picked_;
+    std::set<int> directions_;
+    bool pathChecked_ = false;
+    bool boardChecked_ = false;
+    int finishedBoards_ = 0;
+    int completedProverbs_ = 0;
+};
+
+class SimulationTest : public ::testing::TestWithParam<SimulationCase> {};
+
+TEST_P(SimulationTest, EveryBoardIsPlayedToTheEndKeepingItsInvariants)
+{
+    const SimulationCase& simulation = GetParam();
+    std::vector<ProverbEntry> added;
+    for (int i = 0; i < simulation.addedCount; ++i)
+        added.push_back(AddedEntry(simulation.addedLength, static_cast<char16_t>(u'あ' + i % 30)));
+    const Catalogue catalogue = TestCatalogue(std::move(added));
+    BoardSimulation game(simulation, catalogue);
+
+    EXPECT_EQ(game.Play(simulation.boards), simulation.boards);
+    EXPECT_EQ(game.DirectionsSeen(), (std::set<int>{simulation.kaitoMode}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PickOrders, SimulationTest,
+    ::testing::Values(
+        SimulationCase{"FromStart", 0, 1000, false, 0, 0},
+        SimulationCase{"FromEnd", 1, 1000, false, 0, 0},
+        SimulationCase{"ThreeShortAddedPreferred", 1, 200, true, 3, 2},
+        SimulationCase{"ManyOneCharacterAdded", 0, 200, false, 400, 1},
+        SimulationCase{"ManyLongAddedPreferred", 1, 200, true, 30, 45}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(SimulationSpeechTest, EveryCompletedProverbIsSpokenOnce)
+{
+    const Catalogue catalogue = TestCatalogue();
+    BoardSimulation game({"Speech", 0, 20, false, 0, 0}, catalogue);
+
+    ASSERT_EQ(game.Play(20), 20);
+    EXPECT_EQ(static_cast<int>(game.Host().spoken.size()), game.CompletedProverbs());
+}
+
+} // namespace
+} // namespace mironea::play::testing

@@ -1,0 +1,73 @@
+// A host for the game with a hand-moved clock; it records what the game asked of it.
+#include "tests/play/support/FakeHost.h"
+
+namespace mironea::play::testing {
+
+void FakeHost::RenderCellText(int cellIndex, char16_t)
+{
+    placedCells.push_back(cellIndex);
+    if (onPlaced)
+        onPlaced(cellIndex);
+}
+
+void FakeHost::RenderCollectedLines()
+{
+    firstLineRenders.push_back(state_.CollectedLine[0]);
+}
+
+int FakeHost::CollectedLineTextWidth(int k)
+{
+    return PixelsPerCharacter * static_cast<int>(state_.CollectedLine[k].size());
+}
+
+void FakeHost::PresentFrameNow()
+{
+    ++presentedFrames;
+    if (game)
+        game->UpdateFlights();
+}
+
+void FakeHost::SpeakSync(const std::u16string& speechText)
+{
+    spoken.push_back(speechText);
+    clock += speechMillis;
+}
+
+void FakeHost::RestartSound(int channel)
+{
+    sounds.push_back(channel);
+    if (onSound)
+        onSound(channel);
+}
+
+void FakeHost::ClearRecords()
+{
+    placedCells.clear();
+    firstLineRenders.clear();
+    spoken.clear();
+    prepared.clear();
+    sounds.clear();
+    writtenFormRenders = 0;
+    presentedFrames = 0;
+    messageRounds = 0;
+}
+
+GameState MakeState()
+{
+    GameState state;
+    state.LeafWidth = 60;
+    state.LeafHeight = 50;
+    state.CollectedLineX = {2, 2};
+    state.CollectedLineY = {3, 26};
+    return state;
+}
+
+void RunTick(Game& game, FakeHost& host)
+{
+    host.clock += TickMillis;
+    game.StepBlock();
+    game.PauseBlock();
+    game.UpdateFlights();
+}
+
+} // namespace mironea::play::testing

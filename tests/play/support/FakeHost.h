@@ -1,0 +1,58 @@
+// A host for the game with a hand-moved clock; it records what the game asked of it.
+#pragma once
+
+#include "screensaver/play/Game.h"
+#include "screensaver/play/PlayHost.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mironea::play::testing {
+
+constexpr int PixelsPerCharacter = 15;
+constexpr int TickMillis = 25;
+
+class FakeHost : public PlayHost {
+public:
+    explicit FakeHost(const GameState& state) : state_(state) {}
+
+    std::uint32_t Now() override { return clock; }
+    void RenderCellText(int cellIndex, char16_t ch) override;
+    void RenderCollectedLines() override;
+    int CollectedLineTextWidth(int k) override;
+    void RenderWrittenFormLines() override { ++writtenFormRenders; }
+    void PresentFrameNow() override;
+    void PrepareSpeech(const std::vector<std::u16string>& speechTexts) override { prepared = speechTexts; }
+    void SpeakSync(const std::u16string& speechText) override;
+    void RestartSound(int channel) override;
+    void ProcessMessages() override { ++messageRounds; }
+
+    void ClearRecords();
+
+    std::uint32_t clock = 0;
+    int speechMillis = 0;      // how long SpeakSync keeps the game waiting
+    Game* game = nullptr;      // when set, PresentFrameNow composes a frame as the host does
+    std::function<void(int cellIndex)> onPlaced;
+    std::function<void(int channel)> onSound;
+
+    std::vector<int> placedCells;
+    std::vector<std::u16string> firstLineRenders;
+    std::vector<std::u16string> spoken;
+    std::vector<std::u16string> prepared;
+    std::vector<int> sounds;
+    int writtenFormRenders = 0;
+    int presentedFrames = 0;
+    int messageRounds = 0;
+
+private:
+    const GameState& state_;
+};
+
+// A state with the host's geometry: 60 x 50 leaves, collected lines at y = 3 and y = 26.
+GameState MakeState();
+
+// One 25 ms tick as the host runs it: step block, pause block, then one composed frame.
+void RunTick(Game& game, FakeHost& host);
+
+} // namespace mironea::play::testing

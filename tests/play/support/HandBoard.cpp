@@ -1,0 +1,41 @@
+// A game whose board the test lays out by hand, on the geometry of a real setup.
+#include "tests/play/support/HandBoard.h"
+
+namespace mironea::play::testing {
+
+HandBoard::HandBoard(std::vector<ProverbEntry> added)
+    : catalogue(TestCatalogue(std::move(added)))
+{
+    host.game = &game;
+}
+
+void HandBoard::Clear()
+{
+    game.SetupBoard();
+    for (auto& row : state.Board) {
+        for (TMap& cell : row) {
+            cell.Ch = 0;
+            cell.Slot = -1;
+            cell.Pos = 0;
+        }
+    }
+    host.ClearRecords();
+}
+
+void HandBoard::Put(int slot, const std::u16string& text, const std::vector<Cell>& cells)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        TMap& cell = state.Board[cells[i].first][cells[i].second];
+        cell.Ch = text[i];
+        cell.Slot = slot;
+        cell.Pos = static_cast<int>(i) + 1;
+    }
+}
+
+void HandBoard::PutSnail(const Cell& cell)
+{
+    state.SnailRow = cell.first;
+    state.SnailCol = cell.second;
+}
+
+} // namespace mironea::play::testing

@@ -1,0 +1,45 @@
+// A game whose board the test lays out by hand, on the geometry of a real setup.
+#pragma once
+
+#include "screensaver/play/Game.h"
+#include "tests/play/support/FakeHost.h"
+#include "tests/play/support/TestCatalogue.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mironea::play::testing {
+
+using Cell = std::pair<int, int>;
+
+struct HandBoard {
+    explicit HandBoard(std::vector<ProverbEntry> added = {});
+    HandBoard(const HandBoard&) = delete;
+    HandBoard& operator=(const HandBoard&) = delete;
+
+    // Runs a setup for the geometry, then empties every cell.
+    void Clear();
+    // Puts `text` into the cells, one character each, as slot `slot` with Pos 1, 2, ...
+    void Put(int slot, const std::u16string& text, const std::vector<Cell>& cells);
+    void PutSnail(const Cell& cell);
+    // Ticks until `done` holds or `limit` ticks have passed; returns whether it held.
+    template <typename Condition>
+    bool TickUntil(Condition done, int limit = 4000)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            RunTick(game, host);
+        }
+        return done();
+    }
+
+    GameState state = MakeState();
+    Catalogue catalogue;
+    Random random{3};
+    FakeHost host{state};
+    Game game{state, catalogue, random, host};
+};
+
+} // namespace mironea::play::testing
