@@ -1,0 +1,130 @@
+#include "screensaver/host/MainForm.h"
+
+#include "platform/clock/Clock.h"
+#include "platform/folders/Folders.h"
+#include "platform/gfx/FontFaces.h"
+#include "screensaver/play/GameClock.h"
+#include "screensaver/catalogue/AddedWords.h"
+#include "screensaver/scene/RenderTextToTexture.h"
+#include "screensaver/settings/FontSettings.h"
+#include "screensaver/settings/PlaySettings.h"
+
+#include <filesystem>
+
+namespace mironea::host {
+
+constexpr int BoardStartChannel = 0;
+constexpr int PickupChannel = 1;
+
+bool TMRNMainForm::FormCreate(std::string* error)
+{
+    display_ = gfx::Display::Create(error);
+    if (!display_)
+        return false;
+    state_.SceneWidth = 800;
+    state_.SceneHeight = 600;
+    display_->ShowCursor(false);
+
+    scene_ = std::make_unique<gfx::SpriteQueue>();
+    writers_ = std::make_unique<scene::TextWriters>();
+
+    programFolder_ = folders::ProgramFolder();
+    userDataFolder_ = folders::UserDataFolder();
+
+    if (!LoadSoundEffects(error))
+        return false;
+    textures_ = std::make_unique<scene::TextureInventory>();
+    if (!textures_->Load(folders::ProgramDataFolder(), error))
+        return false;
+    state_.LeafWidth = textures_->LeafTexture.Width();
+    state_.LeafHeight = textures_->LeafTexture.Height();
+
+    LoadCatalogue();
+    ApplyFontSettings();
+    speech_ = speech::Speech::Create();
+    LayOutCollectedLineProbe();
+    ReadPlaySettings();
+
+    random_ = std::make_unique<Random>(clock::NowMs() ^ static_cast<std::uint32_t>(std::random_device {}()));
+    game_ = std::make_unique<play::Game>(state_, *catalogue_, *random_, *this);
+    musicPlayer_ = std::make_unique<audio::MusicPlayer>(*audio_);
+    music_ = std::make_unique<music::BackgroundMusic>(*this, *musicPlayer_, *random_);
+    StartTime = play::TimeStamp(clock::NowMs());
+    return true;
+}
+
+bool TMRNMainForm::LoadSoundEffects(std::string* error)
+{
+    audio_ = std::make_unique<audio::AudioDevice>();
+    effects_ = std::make_unique<audio::EffectChannels>(*audio_);
+    std::string data = folders::ProgramDataFolder();
+    return effects_->Load(BoardStartChannel, data + "shutudai.wav", error)
+        && effects_->Load(PickupChannel, data + "MojiIdo.wav", error);
+}
+
+void TMRNMainForm::LoadCatalogue()
+{
+    auto added = LoadAddedWords(std::filesystem::path(userDataFolder_) / "追加する言葉.txt");
+    catalogue_ = std::make_unique<Catalogue>(BuiltinProverbs(), std::move(added));
+    state_.AddedUsed.assign(catalogue_->AddedCount(), false);
+    state_.AddedUsedCount = 0;
+}
+
+void TMRNMainForm::ApplyFontSettings()
+{
+    auto font = settings::ReadFontSettings(userDataFolder_, gfx::IsInstalledFace);
+    if (font.FaceName)
+        writers_->ApplyFont(*font.FaceName, font.Style);
+}
+
+// The collected lines sit under each other at the height of the line writer's text.
+void TMRNMainForm::LayOutCollectedLineProbe()
+{
+    scene::RenderTextToTexture(textures_->CollectedLineTextures[0], scene::TextureInventory::NoBoxTexture, "あああ",
+        writers_->LineWriter);
+    int h = textures_->CollectedLineTextures[0].Height();
+    for (int i = 0; i < 2; ++i) {
+        state_.CollectedLineX[i] = 2;
+        state_.CollectedLineY[i] = (h + 3) * i + 3;
+    }
+}
+
+void TMRNMainForm::ReadPlaySettings()
+{
+    auto play = settings::ReadPlaySettings(userDataFolder_, catalogue_->AddedCount());
+    state_.StepInterval = play.StepInterval;
+    state_.KaitoMode = play.KaitoMode;
+    state_.PreferAdded = play.PreferAdded;
+    exitRules_.emplace(play.Password);
+}
+
+void TMRNMainForm::FormShow()
+{
+    game_->StartBoard();
+    LastTickTime = clock::NowMs() - TickInterval; // the first tick runs at once
+}
+
+void TMRNMainForm::FormClose()
+{
+    if (display_)
+        display_->ShowCursor(true);
+    if (music_)
+        music_->StopMusic();
+}
+
+// Released in the order they were made; the display goes last because textures live on it.
+TMRNMainForm::~TMRNMainForm()
+{
+    scene_.reset();
+    writers_.reset();
+    effects_.reset();
+    textures_.reset();
+    game_.reset();
+    speech_.reset();
+    music_.reset();
+    musicPlayer_.reset();
+    audio_.reset();
+    display_.reset();
+}
+
+} // namespace mironea::host

@@ -1,0 +1,112 @@
+// The screensaver's main window: creates everything once, runs the 25 ms tick, closes on request.
+#pragma once
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/EffectChannels.h"
+#include "platform/audio/MusicPlayer.h"
+#include "platform/gfx/Display.h"
+#include "platform/gfx/SpriteQueue.h"
+#include "platform/speech/Speech.h"
+#include "screensaver/catalogue/Catalogue.h"
+#include "screensaver/host/ExitRules.h"
+#include "screensaver/music/BackgroundMusic.h"
+#include "screensaver/play/Game.h"
+#include "screensaver/play/GameState.h"
+#include "screensaver/play/PlayHost.h"
+#include "screensaver/play/Random.h"
+#include "screensaver/scene/FrameComposer.h"
+#include "screensaver/scene/TextWriters.h"
+#include "screensaver/scene/TextureInventory.h"
+
+#include <SDL2/SDL_events.h>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mironea::host {
+
+class TMRNMainForm final : public play::PlayHost, public music::MusicHost {
+public:
+    static constexpr std::uint32_t TickInterval = 25;
+
+    TMRNMainForm() = default;
+    ~TMRNMainForm() override; // FormDestroy
+    TMRNMainForm(const TMRNMainForm&) = delete;
+    TMRNMainForm& operator=(const TMRNMainForm&) = delete;
+
+    // On failure *error names the file or device that could not be had.
+    bool FormCreate(std::string* error);
+    void FormShow();
+    void ApplicationEvents1Idle();
+    void FormClose();
+
+    // Every window and input event goes through here.
+    void HandleEvent(const SDL_Event& event);
+    // A close request from outside the window (SIGTERM, SIGINT).
+    void RequestClose() { Close(); }
+    bool Closed() const { return closed_; }
+    // Milliseconds until the next tick is due; 0 when it is due now.
+    std::uint32_t MillisecondsToNextTick() const;
+    // Set once the first frame has been presented.
+    bool FramePresented() const { return framesPresented_ > 0; }
+
+    // play::PlayHost and music::MusicHost
+    std::uint32_t Now() override;
+    void RenderCellText(int cellIndex, char16_t ch) override;
+    void RenderCollectedLines() override;
+    int CollectedLineTextWidth(int k) override;
+    void RenderWrittenFormLines() override;
+    void PresentFrameNow() override { RenderFrame(); }
+    void PrepareSpeech(const std::vector<std::u16string>& speechTexts) override;
+    void SpeakSync(const std::u16string& speechText) override;
+    void RestartSound(int channel) override;
+    void ProcessMessages() override;
+    void RenderTitle(const std::string& utf8) override;
+    void ReportMusicError(const std::string& message) override;
+
+private:
+    bool LoadSoundEffects(std::string* error);
+    void LoadCatalogue();
+    void ApplyFontSettings();
+    void LayOutCollectedLineProbe();
+    void ReadPlaySettings();
+    void RenderFrame();
+
+    // Input, as the exit rules see it.
+    void FormKeyDown(const SDL_KeyboardEvent& key);
+    void FormKeyPress(unsigned char ch);
+    void FormMouseMove(int windowX, int windowY);
+    void WindowCloseRequested();
+    // Asks the window to close: FormCloseQuery decides.
+    void Close();
+    bool FormCloseQuery();
+    bool SpeechPlaying() const;
+
+    std::string programFolder_;
+    std::string userDataFolder_;
+
+    std::unique_ptr<gfx::Display> display_;
+    std::unique_ptr<gfx::SpriteQueue> scene_;
+    std::unique_ptr<scene::TextWriters> writers_;
+    std::unique_ptr<audio::AudioDevice> audio_;
+    std::unique_ptr<audio::EffectChannels> effects_;
+    std::unique_ptr<scene::TextureInventory> textures_;
+    std::unique_ptr<speech::Speech> speech_;
+    std::unique_ptr<audio::MusicPlayer> musicPlayer_;
+    std::unique_ptr<music::BackgroundMusic> music_;
+    std::unique_ptr<Catalogue> catalogue_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<play::Game> game_;
+    std::optional<ExitRules> exitRules_;
+    play::GameState state_;
+    scene::FrameComposer composer_;
+
+    std::uint32_t LastTickTime = 0;
+    std::uint32_t StartTime = 0;
+    bool CloseRequested = false;
+    bool closed_ = false;
+    int framesPresented_ = 0;
+};
+
+} // namespace mironea::host

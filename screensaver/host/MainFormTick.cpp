@@ -1,0 +1,46 @@
+#include "screensaver/host/MainForm.h"
+
+#include "platform/clock/Clock.h"
+#include "screensaver/play/GameClock.h"
+#include "screensaver/settings/MusicSettingsReader.h"
+
+namespace mironea::host {
+
+// At most one tick per 25 ms; each block reads the clock afresh.
+void TMRNMainForm::ApplicationEvents1Idle()
+{
+    if (!play::IntervalPassed(clock::NowMs(), LastTickTime, TickInterval))
+        return;
+    LastTickTime = clock::NowMs();
+
+    if (music_->MusicSetUpDue(StartTime))
+        music_->MusicSetUp(settings::ReadMusicSettings(userDataFolder_));
+    music_->MusicWatch();
+    game_->StepBlock();
+    game_->PauseBlock();
+    if (CloseRequested && !SpeechPlaying())
+        Close();
+    if (closed_)
+        return;
+    RenderFrame();
+}
+
+std::uint32_t TMRNMainForm::MillisecondsToNextTick() const
+{
+    std::uint32_t elapsed = clock::NowMs() - LastTickTime;
+    return elapsed >= TickInterval ? 0 : TickInterval - elapsed;
+}
+
+void TMRNMainForm::RenderFrame()
+{
+    if (!display_->BeginFrame())
+        return;
+    display_->Clear(0xFF000000);
+    composer_.ComposeFrame(state_, *textures_, *scene_, music_->MusicOn(), [this] { ProcessMessages(); },
+        [this] { game_->UpdateFlights(); });
+    scene_->Draw(display_->Renderer());
+    display_->EndFrame();
+    ++framesPresented_;
+}
+
+} // namespace mironea::host

@@ -1,0 +1,32 @@
+// Mironea.scr: the screensaver, its preview picture or its settings dialog, by the first argument.
+#include "screensaver/host/RunScreensaver.h"
+#include "screensaver/host/StartupMode.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+using mironea::host::Mode;
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto startup = mironea::host::ParseArguments(args);
+    if (!startup.error.empty()) {
+        std::cerr << "Mironea: " << startup.error << '\n';
+        return 1;
+    }
+    switch (startup.mode) {
+    case Mode::Screensaver:
+        return mironea::host::RunScreensaver();
+    case Mode::Preview:
+        std::cerr << "Mironea: the preview picture is not available in this version.\n";
+        return 0;
+    case Mode::Settings:
+        std::cerr << "Mironea: the settings dialog is not available in this version.\n";
+        return 0;
+    case Mode::None:
+        break;
+    }
+    return 0;
+}

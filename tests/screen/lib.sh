@@ -1,0 +1,93 @@
+# Helpers for the tests that run the real screensaver under Xvfb.
+# Usage: source lib.sh DIST_DIR TOOLS_DIR; the X server is the one xvfb-run started.
+set -euo pipefail
+
+DIST=$1
+TOOLS=$2
+WORK=$(mktemp -d)
+export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config
+mkdir -p "$HOME/Documents"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+PID=""
+WID=""
+
+cleanup() {
+    [ -n "$PID" ] && kill -9 "$PID" 2>/dev/null || true
+    [ -n "${MIRONEA_KEEP_SCREENSHOTS:-}" ] && cp "$WORK"/*.png "$MIRONEA_KEEP_SCREENSHOTS"/ 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$WORK/stderr" ] && sed 's/^/  screensaver: /' "$WORK/stderr" >&2
+    exit 1
+}
+
+user_data() { echo "$HOME/Documents/Kuorte/MironeaData"; }
+
+start_screensaver() {
+    "$DIST/Mironea.scr" /s 2>"$WORK/stderr" &
+    PID=$!
+}
+
+# Waits (up to 10 s) for the screensaver's window to be mapped.
+wait_for_window() {
+    for _ in $(seq 100); do
+        WID=$(xdotool search --onlyvisible --name '^Mironea$' 2>/dev/null | head -n 1 || true)
+        [ -n "$WID" ] && return 0
+        sleep 0.1
+    done
+    fail "no screensaver window appeared"
+}
+
+# screenshot NAME: the whole screen as $WORK/NAME.ppm
+screenshot() {
+    import -window root "$WORK/$1.png"
+    convert "$WORK/$1.png" "$WORK/$1.ppm"
+}
+
+check() { "$TOOLS/scenecheck" "$WORK/$1.ppm" "${@:2}"; }
+
+# wait_for_scene NAME: screenshots (up to 10 s) until the board's characters are on screen.
+wait_for_scene() {
+    for _ in $(seq 40); do
+        screenshot "$1"
+        [ "$(cells_with_characters "$1")" -ge 70 ] && return 0
+        sleep 0.25
+    done
+    fail "the board did not appear"
+}
+
+# Waits (up to $1 seconds) until the process has ended; sets STATUS.
+wait_for_exit() {
+    local limit=$(( $1 * 10 ))
+    for _ in $(seq "$limit"); do
+        if ! kill -0 "$PID" 2>/dev/null; then
+            set +e; wait "$PID"; STATUS=$?; set -e
+            PID=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the screensaver did not end within $1 s"
+}
+
+still_running() { kill -0 "$PID" 2>/dev/null; }
+
+# Leaf geometry of the installed leaf picture: LEAF_W LEAF_H BOARD_X
+leaf_geometry() {
+    read -r LEAF_W LEAF_H < <(identify -format '%w %h\n' "$DIST/MironeaData/leaf.bmp")
+    BOARD_X=$(( (800 - 9 * LEAF_W) / 2 ))
+}
+
+# The board as 9 lines of 0 and 1: which cells show a character.
+cell_map() {
+    leaf_geometry
+    check "$1" cells "$BOARD_X" 70 "$LEAF_W" "$LEAF_H"
+}
+
+# Number of board cells that show a character.
+cells_with_characters() {
+    cell_map "$1" | tr -cd 1 | wc -c
+}

@@ -1,0 +1,129 @@
+// Reads a binary PPM screenshot and answers questions about regions of the scene:
+//   scenecheck FILE mean X Y W H          mean red, green and blue of the region
+//   scenecheck FILE count X Y W H R G B T  pixels within T (per channel) of the colour R,G,B
+//   scenecheck FILE bright X Y W H L      pixels whose three channels are all at least L
+//   scenecheck FILE diff OTHER X Y W H    pixels that differ between the two screenshots
+//   scenecheck FILE cells X0 Y0 W H       the 9 x 9 board as 9 lines of 1 (the cell shows a character) and 0
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+
+    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+};
+
+bool ReadPpm(const char* path, Image& image)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> image.width >> image.height >> maxValue;
+    in.get();
+    if (!in || magic != "P6" || maxValue != 255 || image.width <= 0 || image.height <= 0)
+        return false;
+    image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
+    in.read(reinterpret_cast<char*>(image.rgb.data()), static_cast<std::streamsize>(image.rgb.size()));
+    return static_cast<size_t>(in.gcount()) == image.rgb.size();
+}
+
+struct Region {
+    int x, y, w, h;
+};
+
+template<typename Visit>
+void ForEachPixel(const Image& image, Region r, Visit visit)
+{
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, image.height); ++y) {
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, image.width); ++x)
+            visit(x, y, image.At(x, y));
+    }
+}
+
+int Fail(const char* message)
+{
+    std::fprintf(stderr, "scenecheck: %s\n", message);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Image image;
+    if (argc < 3 || !ReadPpm(argv[1], image))
+        return Fail("usage: scenecheck FILE.ppm mean|count|bright|diff ...");
+    std::string command = argv[2];
+    auto number = [&](int i) { return std::atoi(argv[i]); };
+
+    if (command == "mean" && argc == 7) {
+        double sum[3] = {};
+        long n = 0;
+        ForEachPixel(image, { number(3), number(4), number(5), number(6) }, [&](int, int, const unsigned char* p) {
+            for (int c = 0; c < 3; ++c)
+                sum[c] += p[c];
+            ++n;
+        });
+        if (n == 0)
+            return Fail("empty region");
+        std::printf("%.0f %.0f %.0f\n", sum[0] / n, sum[1] / n, sum[2] / n);
+        return 0;
+    }
+    if (command == "count" && argc == 11) {
+        int want[3] = { number(7), number(8), number(9) };
+        int tolerance = number(10);
+        long n = 0;
+        ForEachPixel(image, { number(3), number(4), number(5), number(6) }, [&](int, int, const unsigned char* p) {
+            bool close = true;
+            for (int c = 0; c < 3; ++c)
+                close = close && std::abs(p[c] - want[c]) <= tolerance;
+            n += close ? 1 : 0;
+        });
+        std::printf("%ld\n", n);
+        return 0;
+    }
+    if (command == "bright" && argc == 8) {
+        int level = number(7);
+        long n = 0;
+        ForEachPixel(image, { number(3), number(4), number(5), number(6) }, [&](int, int, const unsigned char* p) {
+            n += (p[0] >= level && p[1] >= level && p[2] >= level) ? 1 : 0;
+        });
+        std::printf("%ld\n", n);
+        return 0;
+    }
+    if (command == "diff" && argc == 8) {
+        Image other;
+        if (!ReadPpm(argv[3], other) || other.width != image.width || other.height != image.height)
+            return Fail("the second screenshot cannot be compared");
+        long n = 0;
+        ForEachPixel(image, { number(4), number(5), number(6), number(7) }, [&](int x, int y, const unsigned char* p) {
+            n += std::memcmp(p, other.At(x, y), 3) != 0 ? 1 : 0;
+        });
+        std::printf("%ld\n", n);
+        return 0;
+    }
+    if (command == "cells" && argc == 7) {
+        // A character is drawn white at (17, 10) of its leaf, about 27 pixels high.
+        int x0 = number(3), y0 = number(4), w = number(5), h = number(6);
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col) {
+                long light = 0;
+                ForEachPixel(image, { x0 + col * w + 17, y0 + row * h + 10, 27, 27 },
+                    [&](int, int, const unsigned char* p) { light += (p[0] >= 200 && p[1] >= 200 && p[2] >= 200) ? 1 : 0; });
+                std::putchar(light >= 20 ? '1' : '0');
+            }
+            std::putchar('\n');
+        }
+        return 0;
+    }
+    return Fail("unknown command or wrong number of arguments");
+}

@@ -1,0 +1,59 @@
+// Asks the X server what a screen test cannot see from outside:
+//   xprobe close WINDOW     sends the window manager's close request (WM_DELETE_WINDOW)
+//   xprobe cursor           prints "hidden" when the pointer's cursor has no visible pixel, else "visible"
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int SendCloseRequest(Display* display, Window window)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return 0;
+}
+
+int PrintCursorVisibility(Display* display)
+{
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    if (image == nullptr)
+        return 2;
+    bool visible = false;
+    for (int i = 0; i < image->width * image->height; ++i)
+        visible = visible || (image->pixels[i] & 0xFF000000UL) != 0;
+    XFree(image);
+    std::puts(visible ? "visible" : "hidden");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "xprobe: no X display\n");
+        return 2;
+    }
+    int status = 2;
+    if (argc == 3 && std::strcmp(argv[1], "close") == 0)
+        status = SendCloseRequest(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    else if (argc == 2 && std::strcmp(argv[1], "cursor") == 0)
+        status = PrintCursorVisibility(display);
+    else
+        std::fprintf(stderr, "usage: xprobe close WINDOW | xprobe cursor\n");
+    XCloseDisplay(display);
+    return status;
+}
