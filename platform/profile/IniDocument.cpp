@@ -11,6 +11,8 @@ namespace mironea::profile {
 
 namespace {
 
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
@@ -133,6 +135,9 @@ std::string IniDocument::ToText() const
     std::string text;
     for (const auto& line : lines_)
         text += line + "\n";
+    // Reading drops one leading BOM; a first line that starts with one must keep it.
+    if (text.starts_with(Bom))
+        text.insert(0, Bom);
     return text;
 }
 

@@ -33,7 +33,12 @@ std::vector<ProverbEntry> LoadAddedWords(const std::filesystem::path& file)
     const auto bytes = text::ReadFileBytes(file);
     if (!bytes)
         return {};
-    const std::vector<std::string> lines = text::SplitLines(text::DecodeToUtf8(*bytes));
+    return ParseAddedWords(*bytes);
+}
+
+std::vector<ProverbEntry> ParseAddedWords(std::string_view fileBytes)
+{
+    const std::vector<std::string> lines = text::SplitLines(text::DecodeToUtf8(fileBytes));
     if (lines.size() < HeaderLines + LinesPerEntry)
         return {};
 

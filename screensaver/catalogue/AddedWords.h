@@ -4,6 +4,7 @@
 #include "screensaver/catalogue/ProverbEntry.h"
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace mironea {
@@ -14,5 +15,8 @@ inline constexpr const char* AddedWordsFileName = "追加する言葉.txt";
 // with a blank written form or reading, or a written form longer than 60 units, is skipped;
 // an incomplete last group is ignored. A missing or unreadable file gives no entries.
 std::vector<ProverbEntry> LoadAddedWords(const std::filesystem::path& file);
+
+// The same for the file's bytes, in UTF-8 or Shift-JIS.
+std::vector<ProverbEntry> ParseAddedWords(std::string_view fileBytes);
 
 } // namespace mironea

@@ -52,6 +52,14 @@ TEST_F(ProfileWriteTest, ShiftJisFileIsRewrittenAsUtf8)
     EXPECT_EQ(profile.ReadString("Font", "Name", ""), "ＭＳ 明朝");
 }
 
+// A second BOM is part of the first line; the rewritten file must not turn that line into a section.
+TEST_F(ProfileWriteTest, WrittenValueReadsBackAfterDoubleBom)
+{
+    folder.Write("Settei.ini", "\xEF\xBB\xBF\xEF\xBB\xBF[Speed]\nValue=1\n");
+    ASSERT_TRUE(profile.WriteInteger("Speed", "Value", 5, &error)) << error;
+    EXPECT_EQ(profile.ReadInteger("Speed", "Value", 0), 5);
+}
+
 TEST_F(ProfileWriteTest, DeletesOnlyTheKey)
 {
     folder.Write("Settei.ini", "[PassWord]\n0=100\n1=101\nChrCount=2\n");
