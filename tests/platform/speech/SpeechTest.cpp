@@ -83,6 +83,7 @@ TEST(Speech, PlaysThePreparedProverbToItsLastSample)
 {
     const fs::path captured = fs::temp_directory_path() / ("mironea-speech-" + std::to_string(getpid()) + ".raw");
     setenv("SDL_DISKAUDIOFILE", captured.c_str(), 1);
+    unsetenv("SDL_DISKAUDIODELAY"); // the default paces the device in real time; 0 lets it race ahead
     MixerSession mixer("disk");
     ASSERT_TRUE(mixer.Open()) << Mix_GetError();
     const auto speech = Speech::Create();
@@ -113,9 +114,10 @@ TEST(Speech, PlaysThePreparedProverbToItsLastSample)
     ASSERT_TRUE(sawPlaying) << "IsPlaying was never true";
     EXPECT_FALSE(speech->IsPlaying());
     EXPECT_EQ(Mix_Playing(Speech::SpeechChannel), 0);
-    // Between the start and the return the device took in the whole clip, less one buffer.
+    // Between the start and the return the device took in the whole clip, less a buffer and the
+    // watcher's lag.
     const double bytesPerSecond = DeviceRate * DeviceChannels * sizeof(std::int16_t);
-    EXPECT_GE(static_cast<double>(capturedAtReturn - capturedAtStart) / bytesPerSecond, clipSeconds - 0.05);
+    EXPECT_GE(static_cast<double>(capturedAtReturn - capturedAtStart) / bytesPerSecond, clipSeconds - 0.25);
 
     mixer.Close();
     std::vector<std::int16_t> samples(fs::file_size(captured) / sizeof(std::int16_t));
