@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/gfx/SceneFit.h"
 #include "platform/gfx/Texture.h"
@@ -14,6 +15,19 @@ namespace {
 bool WindowedByRequest() {
     const char* value = std::getenv("MIRONEA_WINDOW");
     return value && std::strcmp(value, "1") == 0;
+}
+
+// Without a GPU render node OpenGL would only be emulated on the CPU, and loading that emulation
+// takes most of a second; SDL's own software renderer starts at once and draws this 2D scene as fast.
+// Settings the user made in the environment still win.
+void PreferSoftwareRenderingWithoutGpu() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD"))
+            return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
@@ -28,6 +42,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 std::unique_ptr<Display> Display::Create(std::string* error) {
     // The desktop's own screensaver and blanking stay away while the scene runs.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    PreferSoftwareRenderingWithoutGpu();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("Cannot open the display: ") + SDL_GetError();
         return nullptr;
@@ -105,6 +120,10 @@ SDL_Point Display::ToScene(int windowX, int windowY) const {
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     return WindowToScene(FitScene(width, height), windowX, windowY);
+}
+
+void Display::Hide() {
+    SDL_HideWindow(window_);
 }
 
 void Display::ShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }

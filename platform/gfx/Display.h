@@ -28,6 +28,7 @@ public:
 
     SDL_Point ToScene(int windowX, int windowY) const;
     void ShowCursor(bool visible);
+    void Hide();
     std::uint32_t WindowId() const;
     SDL_Window* Window() { return window_; }
 

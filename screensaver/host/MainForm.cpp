@@ -104,10 +104,13 @@ void TMRNMainForm::FormShow()
     LastTickTime = clock::NowMs() - TickInterval; // the first tick runs at once
 }
 
+// The window goes at once; releasing the rest may take a moment longer.
 void TMRNMainForm::FormClose()
 {
-    if (display_)
+    if (display_) {
         display_->ShowCursor(true);
+        display_->Hide();
+    }
     if (music_)
         music_->StopMusic();
 }

@@ -35,7 +35,7 @@ void ReportStartupError(const std::string& message)
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mironea", message.c_str(), nullptr);
 }
 
-// For the start-up benchmark: end as soon as the first frame is on screen.
+// For the start-up benchmark: end the process as soon as the first frame is on screen.
 bool ExitAfterFirstFrame()
 {
     const char* value = std::getenv("MIRONEA_EXIT_AFTER_FIRST_FRAME");
@@ -64,7 +64,9 @@ int RunScreensaver()
             bool exitAfterFirstFrame = ExitAfterFirstFrame();
             while (!form.Closed()) {
                 form.ProcessMessages();
-                if (closeSignalled != 0 || (exitAfterFirstFrame && form.FramePresented()))
+                if (exitAfterFirstFrame && form.FramePresented())
+                    std::_Exit(0);
+                if (closeSignalled != 0)
                     form.RequestClose();
                 form.ApplicationEvents1Idle();
                 WaitForNextTick(form);
