@@ -12,7 +12,7 @@ PID=""
 WID=""
 
 cleanup() {
-    [ -n "$PID" ] && kill -9 "$PID" 2>/dev/null || true
+    [ -n "$PID" ] && { kill -9 "$PID" && wait "$PID"; } 2>/dev/null || true
     [ -n "${MIRONEA_KEEP_SCREENSHOTS:-}" ] && cp "$WORK"/*.png "$MIRONEA_KEEP_SCREENSHOTS"/ 2>/dev/null
     rm -rf "$WORK"
 }

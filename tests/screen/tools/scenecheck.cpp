@@ -4,6 +4,7 @@
 //   scenecheck FILE bright X Y W H L      pixels whose three channels are all at least L
 //   scenecheck FILE diff OTHER X Y W H    pixels that differ between the two screenshots
 //   scenecheck FILE cells X0 Y0 W H       the 9 x 9 board as 9 lines of 1 (the cell shows a character) and 0
+//   scenecheck FILE leaves X0 Y0 LEAF     how many of the 81 cells show the leaf picture LEAF (a PPM)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +124,34 @@ int main(int argc, char** argv)
             }
             std::putchar('\n');
         }
+        return 0;
+    }
+    if (command == "leaves" && argc == 6) {
+        // A leaf is there when a good part of its picture's own (non-black) pixels appear unchanged;
+        // the character and the snail cover the rest.
+        Image leaf;
+        if (!ReadPpm(argv[5], leaf))
+            return Fail("cannot read the leaf picture");
+        int x0 = number(3), y0 = number(4), leaves = 0;
+        for (int cell = 0; cell < 81; ++cell) {
+            int left = x0 + cell % 9 * leaf.width, top = y0 + cell / 9 * leaf.height;
+            long own = 0, same = 0;
+            ForEachPixel(leaf, { 0, 0, leaf.width, leaf.height }, [&](int x, int y, const unsigned char* p) {
+                if (p[0] == 0 && p[1] == 0 && p[2] == 0)
+                    return;
+                ++own;
+                if (left + x >= image.width || top + y >= image.height)
+                    return;
+                // Blending may round a channel by one or two.
+                const unsigned char* q = image.At(left + x, top + y);
+                bool close = true;
+                for (int c = 0; c < 3; ++c)
+                    close = close && std::abs(p[c] - q[c]) <= 3;
+                same += close ? 1 : 0;
+            });
+            leaves += same * 4 >= own ? 1 : 0;
+        }
+        std::printf("%d\n", leaves);
         return 0;
     }
     return Fail("unknown command or wrong number of arguments");
