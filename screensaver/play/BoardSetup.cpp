@@ -115,51 +115,77 @@ void Game::PlaceChar(const std::u16string& text, int slot, int pos)
     host_.RenderCellText(CellIndex(row, col), cell.Ch);
 }
 
-// The new character must touch the empty cells, and they must stay one region.
+// The new character must touch the empty cells, and they must stay one region. The empty cells
+// were one region before, so when the cell's empty neighbours stay joined through the eight cells
+// around it, the region cannot split and the flood fill is skipped.
 bool Game::PlacementAccepted(int row, int col)
 {
     for (const CellStep step : NeighbourSteps) {
         const int testRow = row + step.Row;
         const int testCol = col + step.Col;
         if (InsideBoard(testRow, testCol) && state_.Board[testRow][testCol].Empty())
-            return EmptyCellsConnected(testRow, testCol);
+            return EmptyNeighboursJoinAround(row, col) || EmptyCellsConnected(testRow, testCol);
     }
     return false;
+}
+
+// Walks the ring of eight cells around (row, col) and counts the runs of empty cells that hold a
+// direct neighbour; corners join the two neighbours beside them.
+bool Game::EmptyNeighboursJoinAround(int row, int col) const
+{
+    static constexpr std::array<CellStep, 8> Ring{{{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
+    const auto emptyAt = [&](int i) {
+        const int r = row + Ring[i].Row;
+        const int c = col + Ring[i].Col;
+        return InsideBoard(r, c) && state_.Board[r][c].Empty();
+    };
+    int start = 0;
+    while (start < 8 && emptyAt(start))
+        ++start;
+    if (start == 8)
+        return true;
+    int runs = 0;
+    bool runHasNeighbour = false;
+    for (int k = 1; k <= 8; ++k) {
+        const int i = (start + k) % 8;
+        if (emptyAt(i)) {
+            runHasNeighbour = runHasNeighbour || i % 2 == 0;
+        } else {
+            runs += runHasNeighbour ? 1 : 0;
+            runHasNeighbour = false;
+        }
+    }
+    return runs <= 1;
 }
 
 // One flood fill from (row, col) through empty cells, counting what it reaches.
 bool Game::EmptyCellsConnected(int row, int col)
 {
     int emptyCells = 0;
-    for (auto& boardRow : state_.Board) {
-        for (TMap& cell : boardRow) {
-            cell.Mark = -1;
+    for (const auto& boardRow : state_.Board) {
+        for (const TMap& cell : boardRow)
             emptyCells += cell.Empty() ? 1 : 0;
-        }
     }
+    std::array<bool, CellCount> reached{};
     std::array<CellStep, CellCount> pending;
     int pendingCount = 0;
-    state_.Board[row][col].Mark = 1;
+    reached[CellIndex(row, col)] = true;
     pending[pendingCount++] = {row, col};
-    int reached = 1;
+    int reachedCount = 1;
     while (pendingCount > 0) {
         const CellStep here = pending[--pendingCount];
         for (const CellStep step : NeighbourSteps) {
             const int nextRow = here.Row + step.Row;
             const int nextCol = here.Col + step.Col;
-            if (!InsideBoard(nextRow, nextCol))
+            if (!InsideBoard(nextRow, nextCol) || reached[CellIndex(nextRow, nextCol)]
+                || !state_.Board[nextRow][nextCol].Empty())
                 continue;
-            TMap& next = state_.Board[nextRow][nextCol];
-            if (next.Mark != -1)
-                continue;
-            next.Mark = next.Empty() ? 1 : 0;
-            if (next.Empty()) {
-                pending[pendingCount++] = {nextRow, nextCol};
-                ++reached;
-            }
+            reached[CellIndex(nextRow, nextCol)] = true;
+            pending[pendingCount++] = {nextRow, nextCol};
+            ++reachedCount;
         }
     }
-    return reached == emptyCells;
+    return reachedCount == emptyCells;
 }
 
 void Game::PutSnailOnEmptyCell()

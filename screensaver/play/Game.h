@@ -46,6 +46,7 @@ private:
     void CutLastProverb(int sum, std::array<std::u16string, MaxBoardProverbs>& placedTexts);
     void PlaceProverbs(const std::array<std::u16string, MaxBoardProverbs>& placedTexts);
     bool PlacementAccepted(int row, int col);
+    bool EmptyNeighboursJoinAround(int row, int col) const;
     void PutSnailOnEmptyCell();
     void PrepareBoardSpeech();
 
