@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using namespace mironea;
@@ -48,20 +51,32 @@ void BM_SetupBoard(benchmark::State& bench)
 }
 BENCHMARK(BM_SetupBoard)->Unit(benchmark::kMicrosecond);
 
-// The walk after the first pickup of a board: the snail stands on the picked, emptied cell.
+// Every walk of one board, each planned from the state the board had when that walk was planned.
 void BM_PlanNextWalk(benchmark::State& bench)
 {
     Play play;
     play.game.StartBoard();
-    play.state.NextStepTime = 1;
-    while (play.state.WalkEnabled)
+    std::vector<GameState> walks;
+    while (play.state.BoardEndTime == 0) {
         play.game.StepBlock();
-    while (!play.state.WalkEnabled)
+        const bool walking = play.state.WalkEnabled;
         play.game.UpdateFlights();
-    for (auto _ : bench) {
-        play.game.PlanNextWalk();
-        benchmark::DoNotOptimize(play.state.PathFound);
+        if (!walking && play.state.WalkEnabled)
+            walks.push_back(play.state);
     }
+    std::vector<std::unique_ptr<Play>> boards;
+    for (const GameState& walk : walks) {
+        boards.push_back(std::make_unique<Play>());
+        boards.back()->state = walk;
+    }
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        Play& board = *boards[next];
+        next = (next + 1) % boards.size();
+        board.game.PlanNextWalk();
+        benchmark::DoNotOptimize(board.state.PathFound);
+    }
+    bench.counters["walks"] = static_cast<double>(boards.size());
 }
 BENCHMARK(BM_PlanNextWalk)->Unit(benchmark::kMicrosecond);
 
