@@ -159,7 +159,7 @@ bool Game::EmptyNeighboursJoinAround(int row, int col) const
 }
 
 // One flood fill from (row, col) through empty cells, counting what it reaches.
-bool Game::EmptyCellsConnected(int row, int col)
+bool Game::EmptyCellsConnected(int row, int col) const
 {
     int emptyCells = 0;
     for (const auto& boardRow : state_.Board) {

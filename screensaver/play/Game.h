@@ -22,7 +22,7 @@ public:
     void SetupBoard();
     void PlaceChar(const std::u16string& text, int slot, int pos);
     // Whether every empty cell is reachable from the empty cell (row, col) through empty cells.
-    bool EmptyCellsConnected(int row, int col);
+    bool EmptyCellsConnected(int row, int col) const;
 
     // Path planning toward TargetRow, TargetCol.
     void PlanFirstWalk();
