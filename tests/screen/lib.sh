@@ -49,14 +49,26 @@ screenshot() {
 
 check() { "$TOOLS/scenecheck" "$WORK/$1.ppm" "${@:2}"; }
 
-# wait_for_scene NAME: screenshots (up to 10 s) until the board's characters are on screen.
-wait_for_scene() {
-    for _ in $(seq 40); do
-        screenshot "$1"
-        [ "$(cells_with_characters "$1")" -ge 70 ] && return 0
-        sleep 0.25
+# wait_for_screen SECONDS NAME TEST [ARGS]: takes screenshot NAME until `TEST ARGS NAME` succeeds;
+# fails after SECONDS.
+wait_for_screen() {
+    local deadline=$(( $(date +%s) + $1 )) name=$2
+    shift 2
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        screenshot "$name"
+        "$@" "$name" && return 0
+        sleep 0.1
     done
-    fail "the board did not appear"
+    return 1
+}
+
+shows_board() { [ "$(cells_with_characters "$1")" -ge 70 ]; }
+# Pale yellow written-form pixels in the middle band.
+shows_written_form() { [ "$(check "$1" count 0 245 800 60 241 245 133 40)" -ge 200 ]; }
+
+# wait_for_scene NAME: waits (up to 10 s) until the board's characters are on screen.
+wait_for_scene() {
+    wait_for_screen 10 "$1" shows_board || fail "the board did not appear"
 }
 
 # Waits (up to $1 seconds) until the process has ended; sets STATUS.

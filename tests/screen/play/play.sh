@@ -4,8 +4,8 @@ source "$(dirname "$0")/../lib.sh" "$@"
 
 # Light text pixels on the collected line at the top left.
 collected_text() { check "$1" bright 2 3 500 24 170; }
-# Pale yellow written-form pixels in the middle band.
-written_form() { check "$1" count 0 245 800 60 241 245 133 40; }
+picked_up() { [ "$(cells_with_characters "$1")" -lt 80 ]; }
+longer_line() { [ "$(collected_text "$1")" -gt "$line_before" ]; }
 
 start_screensaver
 started=$(date +%s%N)
@@ -19,28 +19,9 @@ leaves=$(check board leaves "$BOARD_X" 70 "$WORK/leaf.ppm")
 line_before=$(collected_text board)
 
 # The snail rests 3 s plus one step; its first step reaches the first character.
-picked=""
-for _ in $(seq 40); do
-    screenshot walking
-    if [ "$(cells_with_characters walking)" -lt 80 ]; then picked=yes; break; fi
-    sleep 0.25
-done
-[ -n "$picked" ] || fail "no character was picked up within 12 s"
+wait_for_screen 12 walking picked_up || fail "no character was picked up within 12 s"
 elapsed=$(( ($(date +%s%N) - started) / 1000000 ))
 [ "$elapsed" -ge 3300 ] || fail "the first pickup came $elapsed ms after the start"
-landed=""
-for _ in $(seq 20); do
-    screenshot landed
-    if [ "$(collected_text landed)" -gt "$line_before" ]; then landed=yes; break; fi
-    sleep 0.1
-done
-[ -n "$landed" ] || fail "the picked character did not land on the collected line"
-
-completed=""
-for _ in $(seq 120); do
-    screenshot later
-    if [ "$(written_form later)" -ge 200 ]; then completed=yes; break; fi
-    sleep 0.25
-done
-[ -n "$completed" ] || fail "no written form appeared within 30 s"
+wait_for_screen 3 landed longer_line || fail "the picked character did not land on the collected line"
+wait_for_screen 30 later shows_written_form || fail "no written form appeared within 30 s"
 echo "ok: 81 leaves, 80 characters, first pickup seen $elapsed ms after the start, written form shown"

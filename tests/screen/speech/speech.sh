@@ -3,18 +3,10 @@ source "$(dirname "$0")/../lib.sh" "$@"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/audio.raw
 unset SDL_DISKAUDIODELAY
 
-written_form() { check "$1" count 0 245 800 60 241 245 133 40; }
-
 start_screensaver
 wait_for_window
 wait_for_scene board
-shown=""
-for _ in $(seq 200); do
-    screenshot later
-    if [ "$(written_form later)" -ge 200 ]; then shown=yes; break; fi
-    sleep 0.1
-done
-[ -n "$shown" ] || fail "no written form appeared within 40 s"
+wait_for_screen 40 later shows_written_form || fail "no written form appeared within 40 s"
 
 # The proverb is being spoken now: it takes well over a second.
 xdotool key --window "$WID" a 2>/dev/null || xdotool key a
