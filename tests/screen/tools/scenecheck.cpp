@@ -1,6 +1,7 @@
 // Reads a binary PPM screenshot and answers questions about regions of the scene:
 //   scenecheck FILE mean X Y W H          mean red, green and blue of the region
 //   scenecheck FILE count X Y W H R G B T  pixels within T (per channel) of the colour R,G,B
+//   scenecheck FILE span X Y W H R G B T   leftmost and rightmost x of those pixels ("-1 -1" for none)
 //   scenecheck FILE bright X Y W H L      pixels whose three channels are all at least L
 //   scenecheck FILE diff OTHER X Y W H    pixels that differ between the two screenshots
 //   scenecheck FILE cells X0 Y0 W H       the 9 x 9 board as 9 lines of 1 (the cell shows a character) and 0
@@ -50,6 +51,12 @@ void ForEachPixel(const Image& image, Region r, Visit visit)
     }
 }
 
+bool Near(const unsigned char* p, const int want[3], int tolerance)
+{
+    return std::abs(p[0] - want[0]) <= tolerance && std::abs(p[1] - want[1]) <= tolerance
+        && std::abs(p[2] - want[2]) <= tolerance;
+}
+
 int Fail(const char* message)
 {
     std::fprintf(stderr, "scenecheck: %s\n", message);
@@ -83,13 +90,22 @@ int main(int argc, char** argv)
         int want[3] = { number(7), number(8), number(9) };
         int tolerance = number(10);
         long n = 0;
-        ForEachPixel(image, { number(3), number(4), number(5), number(6) }, [&](int, int, const unsigned char* p) {
-            bool close = true;
-            for (int c = 0; c < 3; ++c)
-                close = close && std::abs(p[c] - want[c]) <= tolerance;
-            n += close ? 1 : 0;
-        });
+        ForEachPixel(image, { number(3), number(4), number(5), number(6) },
+            [&](int, int, const unsigned char* p) { n += Near(p, want, tolerance) ? 1 : 0; });
         std::printf("%ld\n", n);
+        return 0;
+    }
+    if (command == "span" && argc == 11) {
+        int want[3] = { number(7), number(8), number(9) };
+        int tolerance = number(10);
+        int left = -1, right = -1;
+        ForEachPixel(image, { number(3), number(4), number(5), number(6) }, [&](int x, int, const unsigned char* p) {
+            if (!Near(p, want, tolerance))
+                return;
+            left = left == -1 ? x : std::min(left, x);
+            right = std::max(right, x);
+        });
+        std::printf("%d %d\n", left, right);
         return 0;
     }
     if (command == "bright" && argc == 8) {
