@@ -5,7 +5,8 @@
 
 namespace mironea::assets {
 
-BladeCoordinates Blade::Coordinates(Point p) const {
+BladeCoordinates Blade::Coordinates(Point p) const
+{
     const float dx = tip.x - base.x, dy = tip.y - base.y;
     const float length = std::hypot(dx, dy);
     const float ax = dx / length, ay = dy / length;
@@ -13,8 +14,10 @@ BladeCoordinates Blade::Coordinates(Point p) const {
     return {(rx * ax + ry * ay) / length, rx * -ay + ry * ax};
 }
 
-float Blade::HalfWidth(float u, float v) const {
-    if (u <= 0 || u >= 1) return 0;
+float Blade::HalfWidth(float u, float v) const
+{
+    if (u <= 0 || u >= 1)
+        return 0;
     constexpr float Pi = 3.14159265f;
     const float shape = std::pow(std::sin(Pi * std::pow(u, 0.72f)), 0.85f);
     const float side = v < 0 ? 0.94f : 1.0f;
@@ -22,7 +25,8 @@ float Blade::HalfWidth(float u, float v) const {
     return maxHalfWidth * shape * side * ripple;
 }
 
-bool Blade::Contains(Point p) const {
+bool Blade::Contains(Point p) const
+{
     const BladeCoordinates b = Coordinates(p);
     return std::abs(b.v) < HalfWidth(b.u, b.v);
 }

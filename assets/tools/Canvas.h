@@ -40,7 +40,12 @@ private:
 // A coverage map (0..1 per pixel) kept beside a canvas.
 class Mask {
 public:
-    Mask(int width, int height) : width_(width), height_(height), values_(width * height, 0.0f) {}
+    Mask(int width, int height)
+        : width_(width)
+        , height_(height)
+        , values_(width * height, 0.0f)
+    {
+    }
     int Width() const { return width_; }
     int Height() const { return height_; }
     float& At(int x, int y) { return values_[y * width_ + x]; }

@@ -10,14 +10,16 @@ namespace {
 
 constexpr float Pi = 3.14159265f;
 
-Colour HydrangeaColour(float hue) {
+Colour HydrangeaColour(float hue)
+{
     const Colour blue{0.40f, 0.53f, 0.86f}, lavender{0.60f, 0.56f, 0.88f}, pink{0.78f, 0.53f, 0.78f};
     hue = Clamp01(hue);
     return hue < 0.5f ? Mix(blue, lavender, hue * 2) : Mix(lavender, pink, hue * 2 - 1);
 }
 
 // Coverage of an ellipse with a one-pixel soft rim, and how near the rim the point is (0 centre, 1 rim).
-float Ellipse(Point p, Point centre, float angle, float a, float b, float& rim) {
+float Ellipse(Point p, Point centre, float angle, float a, float b, float& rim)
+{
     const float dx = p.x - centre.x, dy = p.y - centre.y;
     const float along = dx * std::cos(angle) + dy * std::sin(angle);
     const float across = -dx * std::sin(angle) + dy * std::cos(angle);
@@ -26,7 +28,8 @@ float Ellipse(Point p, Point centre, float angle, float a, float b, float& rim) 
     return Clamp01((1 - r) * std::min(a, b) + 0.5f);
 }
 
-void PaintFloret(Layer& layer, Point centre, float size, float angle, Colour colour) {
+void PaintFloret(Layer& layer, Point centre, float size, float angle, Colour colour)
+{
     const int x0 = static_cast<int>(centre.x - size * 1.2f), x1 = static_cast<int>(centre.x + size * 1.2f);
     const int y0 = static_cast<int>(centre.y - size * 1.2f), y1 = static_cast<int>(centre.y + size * 1.2f);
     for (int y = y0; y <= y1; ++y)
@@ -37,8 +40,10 @@ void PaintFloret(Layer& layer, Point centre, float size, float angle, Colour col
                 const Point c{centre.x + 0.5f * size * std::cos(a), centre.y + 0.5f * size * std::sin(a)};
                 float rim = 0;
                 const float cover = Ellipse(p, c, a, 0.55f * size, 0.42f * size, rim);
-                if (cover <= 0) continue;
-                const Colour sepalColour = Mix(Add(colour, Colour{0.10f, 0.10f, 0.08f}), Scale(colour, 0.72f), rim * rim);
+                if (cover <= 0)
+                    continue;
+                const Colour sepalColour
+                    = Mix(Add(colour, Colour{0.10f, 0.10f, 0.08f}), Scale(colour, 0.72f), rim * rim);
                 layer.Paint(x, y, sepalColour, cover);
             }
             const float eye = Clamp01(size * 0.12f - std::hypot(p.x - centre.x, p.y - centre.y) + 0.5f);
@@ -48,12 +53,14 @@ void PaintFloret(Layer& layer, Point centre, float size, float angle, Colour col
 
 } // namespace
 
-void PaintHydrangeaHead(Layer& layer, const HydrangeaHead& head, Dice& dice) {
+void PaintHydrangeaHead(Layer& layer, const HydrangeaHead& head, Dice& dice)
+{
     // Shadowed depth between the florets.
     for (int y = static_cast<int>(head.centre.y - head.radius); y <= head.centre.y + head.radius; ++y)
         for (int x = static_cast<int>(head.centre.x - head.radius); x <= head.centre.x + head.radius; ++x) {
             const float d = std::hypot(x + 0.5f - head.centre.x, y + 0.5f - head.centre.y);
-            layer.Paint(x, y, Mix(Colour{0.08f, 0.14f, 0.10f}, HydrangeaColour(head.hue), 0.3f), Clamp01((head.radius * 0.8f - d) * 0.15f));
+            layer.Paint(x, y, Mix(Colour{0.08f, 0.14f, 0.10f}, HydrangeaColour(head.hue), 0.3f),
+                Clamp01((head.radius * 0.8f - d) * 0.15f));
         }
     const float size = head.radius * 0.22f;
     const int count = static_cast<int>(4.5f * (head.radius * head.radius) / (size * size));
@@ -63,13 +70,15 @@ void PaintHydrangeaHead(Layer& layer, const HydrangeaHead& head, Dice& dice) {
         const float dx = r * std::cos(a) / head.radius, dy = r * std::sin(a) / head.radius;
         const float nz = std::sqrt(std::max(0.0f, 1 - dx * dx - dy * dy));
         const float lit = 0.55f + 0.6f * Clamp01(-0.45f * dx - 0.55f * dy + 0.7f * nz);
-        const Colour colour = Scale(HydrangeaColour(head.hue + dice.Between(-0.18f, 0.18f)), lit * dice.Between(0.88f, 1.05f));
+        const Colour colour
+            = Scale(HydrangeaColour(head.hue + dice.Between(-0.18f, 0.18f)), lit * dice.Between(0.88f, 1.05f));
         const Point centre{head.centre.x + r * std::cos(a), head.centre.y + r * std::sin(a)};
         PaintFloret(layer, centre, size * dice.Between(0.8f, 1.1f) * (0.75f + 0.25f * nz), dice.Between(0, Pi), colour);
     }
 }
 
-void PaintGardenLeaf(Layer& layer, const Blade& blade, float brightness) {
+void PaintGardenLeaf(Layer& layer, const Blade& blade, float brightness)
+{
     const float reach = std::hypot(blade.tip.x - blade.base.x, blade.tip.y - blade.base.y) + blade.maxHalfWidth;
     const int x0 = static_cast<int>(std::min(blade.base.x, blade.tip.x) - blade.maxHalfWidth);
     const int y0 = static_cast<int>(std::min(blade.base.y, blade.tip.y) - blade.maxHalfWidth);
@@ -78,12 +87,15 @@ void PaintGardenLeaf(Layer& layer, const Blade& blade, float brightness) {
         for (int x = x0; x < x0 + reach; ++x) {
             const BladeCoordinates b = blade.Coordinates({x + 0.5f, y + 0.5f});
             const float half = blade.HalfWidth(b.u, b.v);
-            if (half <= 0) continue;
+            if (half <= 0)
+                continue;
             const float cover = Clamp01(half - std::abs(b.v) + 0.5f);
-            if (cover <= 0) continue;
+            if (cover <= 0)
+                continue;
             const float across = std::abs(b.v) / half;
             Colour c = Mix(centre, rim, std::pow(across, 1.4f));
-            const float sideVein = std::pow(std::abs(std::cos(Pi * (b.u * 8.0f - across * 0.9f))), 30.0f) * (1 - across);
+            const float sideVein
+                = std::pow(std::abs(std::cos(Pi * (b.u * 8.0f - across * 0.9f))), 30.0f) * (1 - across);
             const float midrib = std::exp(-std::pow(b.v / (1.0f + 2.0f * (1 - b.u)), 2.0f));
             c = Mix(c, vein, std::max(0.35f * sideVein, 0.6f * midrib));
             const float sheen = std::exp(-std::pow((b.v / half + 0.4f) / 0.25f, 2.0f)) * std::sin(Pi * b.u);
@@ -92,20 +104,23 @@ void PaintGardenLeaf(Layer& layer, const Blade& blade, float brightness) {
         }
 }
 
-void PaintRainDrop(Canvas& canvas, Point centre, float radius) {
+void PaintRainDrop(Canvas& canvas, Point centre, float radius)
+{
     const Canvas before = canvas;
     const int x0 = static_cast<int>(centre.x - radius - 3), x1 = static_cast<int>(centre.x + radius + 3);
     const int y0 = static_cast<int>(centre.y - radius - 3), y1 = static_cast<int>(centre.y + radius + 3);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
-            if (x < 0 || y < 0 || x >= canvas.Width() || y >= canvas.Height()) continue;
+            if (x < 0 || y < 0 || x >= canvas.Width() || y >= canvas.Height())
+                continue;
             const float dx = x + 0.5f - centre.x, dy = y + 0.5f - centre.y;
             const float d = std::hypot(dx, dy);
             // Its soft shadow falls down and to the right.
             const float shadow = Clamp01(radius + 1.5f - std::hypot(dx - 1.2f, dy - 1.6f)) * 0.35f;
             canvas.Blend(x, y, Colour{0.02f, 0.05f, 0.03f}, shadow);
             const float cover = Clamp01(radius - d + 0.5f);
-            if (cover <= 0) continue;
+            if (cover <= 0)
+                continue;
             const float edge = d / radius;
             Colour seen = before.Sample(centre.x - dx * 0.7f, centre.y - dy * 0.7f - radius * 0.6f);
             seen = Mix(Scale(seen, 1.35f), Scale(seen, 0.55f), edge * edge * edge);

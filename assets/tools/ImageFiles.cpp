@@ -11,9 +11,13 @@
 
 namespace mironea::assets {
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+std::uint8_t ToByte(float v)
+{
+    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
 
-Pixels Quantised(const Canvas& canvas) {
+Pixels Quantised(const Canvas& canvas)
+{
     Pixels out(canvas.Width(), canvas.Height());
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x) {
@@ -26,19 +30,24 @@ Pixels Quantised(const Canvas& canvas) {
     return out;
 }
 
-void WriteBmp24(const Pixels& pixels, const std::string& path) {
+void WriteBmp24(const Pixels& pixels, const std::string& path)
+{
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-    if (!surface) throw std::runtime_error(path + ": " + SDL_GetError());
+    if (!surface)
+        throw std::runtime_error(path + ": " + SDL_GetError());
     for (int y = 0; y < pixels.height; ++y)
         SDL_memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
-                   &pixels.rgb[static_cast<std::size_t>(y) * pixels.width * 3], pixels.width * 3);
-    if (SDL_SaveBMP(surface.get(), path.c_str()) != 0) throw std::runtime_error(path + ": " + SDL_GetError());
+            &pixels.rgb[static_cast<std::size_t>(y) * pixels.width * 3], pixels.width * 3);
+    if (SDL_SaveBMP(surface.get(), path.c_str()) != 0)
+        throw std::runtime_error(path + ": " + SDL_GetError());
 }
 
-void WriteBaselineJpeg(const Pixels& pixels, const std::string& path, int quality) {
+void WriteBaselineJpeg(const Pixels& pixels, const std::string& path, int quality)
+{
     std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file) throw std::runtime_error(path + ": cannot be written");
+    if (!file)
+        throw std::runtime_error(path + ": cannot be written");
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -53,7 +62,8 @@ void WriteBaselineJpeg(const Pixels& pixels, const std::string& path, int qualit
     info.optimize_coding = TRUE;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(&pixels.rgb[static_cast<std::size_t>(info.next_scanline) * pixels.width * 3]);
+        JSAMPROW row
+            = const_cast<JSAMPROW>(&pixels.rgb[static_cast<std::size_t>(info.next_scanline) * pixels.width * 3]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -15,7 +15,12 @@ struct Pixels {
     int height = 0;
     std::vector<std::uint8_t> rgb;
 
-    Pixels(int w, int h) : width(w), height(h), rgb(static_cast<std::size_t>(w) * h * 3, 0) {}
+    Pixels(int w, int h)
+        : width(w)
+        , height(h)
+        , rgb(static_cast<std::size_t>(w) * h * 3, 0)
+    {
+    }
     std::uint8_t* At(int x, int y) { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
 };
 

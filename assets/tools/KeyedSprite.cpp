@@ -6,7 +6,8 @@ namespace mironea::assets {
 namespace {
 
 // Averages only the covered samples of a block, so the key never bleeds into the colour.
-Colour CoveredAverage(const Canvas& colour, const Mask& coverage, int x0, int y0, int factor) {
+Colour CoveredAverage(const Canvas& colour, const Mask& coverage, int x0, int y0, int factor)
+{
     Colour sum{};
     float weight = 0;
     for (int dy = 0; dy < factor; ++dy)
@@ -19,13 +20,16 @@ Colour CoveredAverage(const Canvas& colour, const Mask& coverage, int x0, int y0
 }
 
 // A pixel that lands on the key by chance is nudged off it by one step.
-void AvoidKey(std::uint8_t* p, const Rgb& key) {
-    if (p[0] == key[0] && p[1] == key[1] && p[2] == key[2]) p[0] = key[0] == 0 ? 1 : key[0] - 1;
+void AvoidKey(std::uint8_t* p, const Rgb& key)
+{
+    if (p[0] == key[0] && p[1] == key[1] && p[2] == key[2])
+        p[0] = key[0] == 0 ? 1 : key[0] - 1;
 }
 
 } // namespace
 
-Pixels KeyedSprite(const Canvas& colour, const Mask& coverage, int factor, const KeyStyle& style) {
+Pixels KeyedSprite(const Canvas& colour, const Mask& coverage, int factor, const KeyStyle& style)
+{
     const Mask small = coverage.Downsampled(factor);
     Pixels out(small.Width(), small.Height());
     for (int y = 0; y < small.Height(); ++y)

@@ -3,19 +3,23 @@
 
 namespace mironea::assets {
 
-void Layer::Paint(int x, int y, Colour c, float opacity) {
-    if (x < 0 || y < 0 || x >= Width() || y >= Height() || opacity <= 0) return;
+void Layer::Paint(int x, int y, Colour c, float opacity)
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height() || opacity <= 0)
+        return;
     const float a = Clamp01(opacity);
     colour_.At(x, y) = Add(Scale(c, a), Scale(colour_.At(x, y), 1 - a));
     alpha_.At(x, y) = a + alpha_.At(x, y) * (1 - a);
 }
 
-void Layer::Blur(float radius) {
+void Layer::Blur(float radius)
+{
     colour_.Blur(radius);
     alpha_.Blur(radius);
 }
 
-void Layer::DrawOnto(Canvas& target) const {
+void Layer::DrawOnto(Canvas& target) const
+{
     for (int y = 0; y < Height(); ++y)
         for (int x = 0; x < Width(); ++x) {
             Colour& p = target.At(x, y);

@@ -7,7 +7,11 @@ namespace mironea::assets {
 
 class Layer {
 public:
-    Layer(int width, int height) : colour_(width, height), alpha_(width, height) {}
+    Layer(int width, int height)
+        : colour_(width, height)
+        , alpha_(width, height)
+    {
+    }
 
     int Width() const { return colour_.Width(); }
     int Height() const { return colour_.Height(); }

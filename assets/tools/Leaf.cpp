@@ -23,7 +23,8 @@ const Colour Rim{0.13f, 0.31f, 0.11f};
 const Colour Vein{0.52f, 0.68f, 0.34f};
 const Colour Outline{0.07f, 0.18f, 0.06f};
 
-bool InStem(Point p) {
+bool InStem(Point p)
+{
     // A short stalk pointing back and down from the base.
     const Point a{0.8f, 34.5f};
     const Point base = LeafBlade.base;
@@ -32,7 +33,8 @@ bool InStem(Point p) {
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)) < 1.0f;
 }
 
-Colour BladeColour(BladeCoordinates b, float halfWidth, const Noise& grain) {
+Colour BladeColour(BladeCoordinates b, float halfWidth, const Noise& grain)
+{
     const float across = std::abs(b.v) / halfWidth;
     Colour c = Mix(Centre, Rim, std::pow(across, 1.6f));
     c = Mix(c, Colour{0.30f, 0.52f, 0.16f}, 0.25f * (1 - b.u)); // younger, yellower near the base
@@ -42,7 +44,8 @@ Colour BladeColour(BladeCoordinates b, float halfWidth, const Noise& grain) {
     const float midrib = std::exp(-std::pow(b.v / (0.55f + 0.6f * (1 - b.u)), 2.0f)) * 0.55f;
     c = Mix(c, Vein, std::max(sideVein, midrib));
     // Soft sheen on the upper half, as if lit from the top left.
-    const float sheen = std::exp(-(std::pow((b.u - 0.38f) / 0.25f, 2.0f) + std::pow((b.v / halfWidth + 0.45f) / 0.3f, 2.0f)));
+    const float sheen
+        = std::exp(-(std::pow((b.u - 0.38f) / 0.25f, 2.0f) + std::pow((b.v / halfWidth + 0.45f) / 0.3f, 2.0f)));
     c = Add(c, Scale(Colour{1, 1, 0.9f}, 0.07f * sheen));
     const float g = 0.94f + 0.12f * grain.Fractal(b.u * 30.0f, b.v * 0.9f, 3);
     c = Scale(c, g);
@@ -52,7 +55,8 @@ Colour BladeColour(BladeCoordinates b, float halfWidth, const Noise& grain) {
 
 } // namespace
 
-Pixels LeafPicture() {
+Pixels LeafPicture()
+{
     Canvas colour(LeafWidth * Factor, LeafHeight * Factor);
     Mask coverage(LeafWidth * Factor, LeafHeight * Factor);
     const Noise grain(7);

@@ -8,7 +8,10 @@ namespace mironea::assets {
 // SplitMix64: tiny, well mixed, and identical everywhere, unlike the standard distributions.
 class Dice {
 public:
-    explicit Dice(std::uint64_t seed) : state_(seed) {}
+    explicit Dice(std::uint64_t seed)
+        : state_(seed)
+    {
+    }
     std::uint64_t Next();
     // Uniform in [low, high).
     float Between(float low, float high);
@@ -19,7 +22,10 @@ private:
 
 class Noise {
 public:
-    explicit Noise(std::uint32_t seed) : seed_(seed) {}
+    explicit Noise(std::uint32_t seed)
+        : seed_(seed)
+    {
+    }
     // Smooth value noise in [0, 1], one feature per unit.
     float At(float x, float y) const;
     // Sum of octaves, each twice as fine and half as strong; result in [0, 1].

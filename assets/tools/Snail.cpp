@@ -21,16 +21,23 @@ constexpr float EyeRadius = 1.15f;
 
 const Colour Outline{0.17f, 0.10f, 0.07f};
 
-float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+float Length(float x, float y)
+{
+    return std::sqrt(x * x + y * y);
+}
 
 // Distance to a capsule whose radius runs from ra at a to rb at b (negative inside).
-float TaperedSegment(Point p, Point a, Point b, float ra, float rb) {
+float TaperedSegment(Point p, Point a, Point b, float ra, float rb)
+{
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
     return Length(p.x - a.x - t * dx, p.y - a.y - t * dy) - (ra + (rb - ra) * t);
 }
 
-float Circle(Point p, Point c, float r) { return Length(p.x - c.x, p.y - c.y) - r; }
+float Circle(Point p, Point c, float r)
+{
+    return Length(p.x - c.x, p.y - c.y) - r;
+}
 
 // Where the body parts sit in one frame of the crawl.
 struct Pose {
@@ -39,7 +46,8 @@ struct Pose {
     Point farEye, nearEye;
 };
 
-Pose PoseOfFrame(int frame) {
+Pose PoseOfFrame(int frame)
+{
     const float phase = 2 * Pi * frame / SnailFrameCount;
     const float stretch = std::sin(phase);
     Pose pose{};
@@ -58,19 +66,22 @@ struct Part {
     std::function<Colour(Point)> colour;
 };
 
-Colour BodyColour(Point p, float topY, const Noise& mottle) {
+Colour BodyColour(Point p, float topY, const Noise& mottle)
+{
     const float down = Clamp01((p.y - topY) / 9.0f);
     Colour c = Mix(Colour{0.86f, 0.78f, 0.64f}, Colour{0.56f, 0.47f, 0.38f}, down);
     return Scale(c, 0.92f + 0.14f * mottle.Fractal(p.x * 0.5f, p.y * 0.5f, 3));
 }
 
-Colour EyeColour(Point p, Point eye) {
+Colour EyeColour(Point p, Point eye)
+{
     const float glint = Circle(p, {eye.x - 0.4f, eye.y - 0.4f}, 0.4f) < 0 ? 1.0f : 0.0f;
     return Mix(Colour{0.20f, 0.14f, 0.11f}, Colour{0.95f, 0.93f, 0.88f}, glint);
 }
 
 // An Archimedean spiral of whorls, lit from the top left like a sphere.
-Colour ShellColour(Point p, Point centre, float radius) {
+Colour ShellColour(Point p, Point centre, float radius)
+{
     const float dx = p.x - centre.x, dy = p.y - centre.y;
     const float r = Length(dx, dy) / radius;
     const float angle = std::atan2(dy, dx);
@@ -86,7 +97,8 @@ Colour ShellColour(Point p, Point centre, float radius) {
     return Scale(c, 0.62f + 0.55f * lit);
 }
 
-std::vector<Part> PartsOfPose(const Pose& pose, const Noise& mottle) {
+std::vector<Part> PartsOfPose(const Pose& pose, const Noise& mottle)
+{
     const float groundY = 34.0f;
     const Point neck{pose.headX - 3.5f, groundY - 1.0f};
     const Point head{pose.headX, 27.2f};
@@ -110,12 +122,13 @@ std::vector<Part> PartsOfPose(const Pose& pose, const Noise& mottle) {
         {body, [=, &mottle](Point p) { return BodyColour(p, 24.0f, mottle); }},
         {stalk(pose.nearEye), stalkColour(pose.nearEye)},
         {[=](Point p) { return Circle(p, pose.shellCentre, ShellRadius); },
-         [=](Point p) { return ShellColour(p, pose.shellCentre, ShellRadius); }},
+            [=](Point p) { return ShellColour(p, pose.shellCentre, ShellRadius); }},
     };
 }
 
 // Draws one frame at Factor times its size into the strip, later parts over earlier ones.
-void PaintFrame(int frame, Canvas& colour, Mask& coverage, const Noise& mottle) {
+void PaintFrame(int frame, Canvas& colour, Mask& coverage, const Noise& mottle)
+{
     const std::vector<Part> parts = PartsOfPose(PoseOfFrame(frame), mottle);
     const int size = SnailFrameSize * Factor;
     for (int y = 0; y < size; ++y)
@@ -123,30 +136,35 @@ void PaintFrame(int frame, Canvas& colour, Mask& coverage, const Noise& mottle) 
             const Point p{(x + 0.5f) / Factor, (y + 0.5f) / Factor};
             for (const Part& part : parts) {
                 const float d = part.distance(p);
-                if (d >= OutlineWidth) continue;
+                if (d >= OutlineWidth)
+                    continue;
                 colour.At(frame * size + x, y) = d < 0 ? part.colour(p) : Outline;
                 coverage.At(frame * size + x, y) = 1;
             }
         }
 }
 
-void MirrorEachFrame(Pixels& strip) {
+void MirrorEachFrame(Pixels& strip)
+{
     for (int frame = 0; frame < SnailFrameCount; ++frame)
         for (int y = 0; y < strip.height; ++y)
             for (int x = 0; x < SnailFrameSize / 2; ++x)
                 std::swap_ranges(strip.At(frame * SnailFrameSize + x, y), strip.At(frame * SnailFrameSize + x, y) + 3,
-                                 strip.At(frame * SnailFrameSize + SnailFrameSize - 1 - x, y));
+                    strip.At(frame * SnailFrameSize + SnailFrameSize - 1 - x, y));
 }
 
 } // namespace
 
-Pixels SnailStrip(Facing facing) {
+Pixels SnailStrip(Facing facing)
+{
     Canvas colour(SnailFrameSize * SnailFrameCount * Factor, SnailFrameSize * Factor);
     Mask coverage(colour.Width(), colour.Height());
     const Noise mottle(31);
-    for (int frame = 0; frame < SnailFrameCount; ++frame) PaintFrame(frame, colour, coverage, mottle);
+    for (int frame = 0; frame < SnailFrameCount; ++frame)
+        PaintFrame(frame, colour, coverage, mottle);
     Pixels strip = KeyedSprite(colour, coverage, Factor, {{0, 255, 0}, Outline, 0.3f});
-    if (facing == Facing::Left) MirrorEachFrame(strip);
+    if (facing == Facing::Left)
+        MirrorEachFrame(strip);
     return strip;
 }
 

@@ -19,11 +19,15 @@ struct Partial {
     float decay; // seconds for the partial to fall to 1/e
 };
 
-std::vector<float> Silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * SampleRate), 0.0f); }
+std::vector<float> Silence(float seconds)
+{
+    return std::vector<float>(static_cast<std::size_t>(seconds * SampleRate), 0.0f);
+}
 
 // A struck note: partials that die away on their own, the higher ones sooner.
 void AddNote(std::vector<float>& out, float start, float frequency, float level, const std::vector<Partial>& partials,
-             float attack) {
+    float attack)
+{
     const auto first = static_cast<std::size_t>(start * SampleRate);
     for (std::size_t i = first; i < out.size(); ++i) {
         const float t = static_cast<float>(i - first) / SampleRate;
@@ -36,29 +40,37 @@ void AddNote(std::vector<float>& out, float start, float frequency, float level,
 }
 
 // Raised-cosine ramps at both ends, then the loudest sample is set to the common peak level.
-std::vector<float> Finished(std::vector<float> samples, float fadeIn, float fadeOut) {
+std::vector<float> Finished(std::vector<float> samples, float fadeIn, float fadeOut)
+{
     const auto inCount = static_cast<std::size_t>(fadeIn * SampleRate);
     const auto outCount = static_cast<std::size_t>(fadeOut * SampleRate);
-    for (std::size_t i = 0; i < inCount; ++i) samples[i] *= 0.5f - 0.5f * std::cos(Pi * i / inCount);
-    for (std::size_t i = 0; i < outCount; ++i) samples[samples.size() - 1 - i] *= 0.5f - 0.5f * std::cos(Pi * i / outCount);
+    for (std::size_t i = 0; i < inCount; ++i)
+        samples[i] *= 0.5f - 0.5f * std::cos(Pi * i / inCount);
+    for (std::size_t i = 0; i < outCount; ++i)
+        samples[samples.size() - 1 - i] *= 0.5f - 0.5f * std::cos(Pi * i / outCount);
     float peak = 0;
-    for (float s : samples) peak = std::max(peak, std::abs(s));
+    for (float s : samples)
+        peak = std::max(peak, std::abs(s));
     if (peak > 0)
-        for (float& s : samples) s *= PeakLevel / peak;
+        for (float& s : samples)
+            s *= PeakLevel / peak;
     return samples;
 }
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f); }
+float Note(int semitonesFromA4)
+{
+    return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f);
+}
 
-const std::vector<Partial> Bell = {
-    {1.0f, 1.0f, 0.20f}, {2.0f, 0.35f, 0.12f}, {3.01f, 0.18f, 0.08f}, {4.17f, 0.10f, 0.05f}, {5.43f, 0.05f, 0.035f}};
+const std::vector<Partial> Bell
+    = {{1.0f, 1.0f, 0.20f}, {2.0f, 0.35f, 0.12f}, {3.01f, 0.18f, 0.08f}, {4.17f, 0.10f, 0.05f}, {5.43f, 0.05f, 0.035f}};
 
-const std::vector<Partial> Horn = {
-    {1.0f, 1.0f, 0.9f}, {2.0f, 0.45f, 0.6f}, {3.0f, 0.22f, 0.45f}, {4.0f, 0.10f, 0.3f}};
+const std::vector<Partial> Horn = {{1.0f, 1.0f, 0.9f}, {2.0f, 0.45f, 0.6f}, {3.0f, 0.22f, 0.45f}, {4.0f, 0.10f, 0.3f}};
 
 } // namespace
 
-std::vector<float> BoardStartChime() {
+std::vector<float> BoardStartChime()
+{
     std::vector<float> out = Silence(0.6f);
     AddNote(out, 0.00f, Note(15), 0.9f, Bell, 0.004f); // C6
     AddNote(out, 0.09f, Note(22), 0.8f, Bell, 0.004f); // G6
@@ -66,7 +78,8 @@ std::vector<float> BoardStartChime() {
     return Finished(out, 0.003f, 0.12f);
 }
 
-std::vector<float> PickUpSound() {
+std::vector<float> PickUpSound()
+{
     std::vector<float> out = Silence(0.15f);
     // A short upward glide: the character lifts off the leaf.
     float phase = 0;
@@ -80,7 +93,8 @@ std::vector<float> PickUpSound() {
     return Finished(out, 0.006f, 0.05f);
 }
 
-std::vector<float> CompletionFanfare() {
+std::vector<float> CompletionFanfare()
+{
     std::vector<float> out = Silence(1.2f);
     const int arpeggio[] = {3, 7, 10, 15}; // C5 E5 G5 C6
     for (int i = 0; i < 4; ++i) {

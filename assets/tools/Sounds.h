@@ -5,8 +5,8 @@
 
 namespace mironea::assets {
 
-std::vector<float> BoardStartChime();   // "shutudai.wav"
-std::vector<float> PickUpSound();       // "MojiIdo.wav"
+std::vector<float> BoardStartChime(); // "shutudai.wav"
+std::vector<float> PickUpSound(); // "MojiIdo.wav"
 std::vector<float> CompletionFanfare(); // "seikai.wav"
 
 } // namespace mironea::assets

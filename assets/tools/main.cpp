@@ -12,7 +12,8 @@
 
 using namespace mironea::assets;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::cerr << "usage: mironea_asset_tools OUTPUT_FOLDER\n";
         return 2;

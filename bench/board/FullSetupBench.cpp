@@ -38,10 +38,10 @@ void BM_SetupBoardWithCharacterRenders(benchmark::State& bench)
     play::GameState state;
     state.LeafWidth = 60;
     state.LeafHeight = 52;
-    Catalogue catalogue { BuiltinProverbs(), {} };
-    Random random { 7 };
+    Catalogue catalogue{BuiltinProverbs(), {}};
+    Random random{7};
     RenderingHost host;
-    play::Game game { state, catalogue, random, host };
+    play::Game game{state, catalogue, random, host};
     for (auto _ : bench) {
         game.SetupBoard();
         benchmark::DoNotOptimize(host.textures.CellTextures[0].Pixels());

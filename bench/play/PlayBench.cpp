@@ -14,15 +14,15 @@ using namespace mironea::play;
 class QuietHost : public PlayHost {
 public:
     std::uint32_t Now() override { return clock += 25; }
-    void RenderCellText(int, char16_t) override {}
-    void RenderCollectedLines() override {}
+    void RenderCellText(int, char16_t) override { }
+    void RenderCollectedLines() override { }
     int CollectedLineTextWidth(int) override { return 0; }
-    void RenderWrittenFormLines() override {}
-    void PresentFrameNow() override {}
-    void PrepareSpeech(const std::vector<std::u16string>&) override {}
-    void SpeakSync(const std::u16string&) override {}
-    void RestartSound(int) override {}
-    void ProcessMessages() override {}
+    void RenderWrittenFormLines() override { }
+    void PresentFrameNow() override { }
+    void PrepareSpeech(const std::vector<std::u16string>&) override { }
+    void SpeakSync(const std::u16string&) override { }
+    void RestartSound(int) override { }
+    void ProcessMessages() override { }
 
     std::uint32_t clock = 1;
 };

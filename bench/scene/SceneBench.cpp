@@ -11,7 +11,8 @@ namespace {
 // 35 characters: the longest collected line.
 const char* const FullLine = "いそがばまわれはなよりだんごねこにこばんさるもきからおちるのれんにう";
 
-void BM_RenderTextToTexture_FullLine(benchmark::State& state) {
+void BM_RenderTextToTexture_FullLine(benchmark::State& state)
+{
     TextWriters writers;
     gfx::Texture text;
     gfx::Texture box;
@@ -22,7 +23,8 @@ void BM_RenderTextToTexture_FullLine(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderTextToTexture_FullLine)->Unit(benchmark::kMicrosecond);
 
-void BM_ComposeFrame_FullBoard(benchmark::State& state) {
+void BM_ComposeFrame_FullBoard(benchmark::State& state)
+{
     TextureInventory textures;
     play::GameState game;
     textures.BackgroundTexture.SetSize(800, 600);
@@ -48,7 +50,8 @@ void BM_ComposeFrame_FullBoard(benchmark::State& state) {
     FrameComposer composer;
     gfx::SpriteQueue queue;
     for (auto _ : state) {
-        composer.ComposeFrame(game, textures, queue, true, [] {}, [] {});
+        composer.ComposeFrame(
+            game, textures, queue, true, [] {}, [] {});
         benchmark::DoNotOptimize(queue.Count());
         queue.Clear();
     }

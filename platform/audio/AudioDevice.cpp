@@ -66,8 +66,9 @@ bool AudioDevice::OpenMixer()
     }
     // A decoder that fails to load shows up later as an error of the file that needs it.
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-    if (Mix_OpenAudioDevice(Frequency, MIX_DEFAULT_FORMAT, OutputChannels, ChunkSize, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0)
+    if (Mix_OpenAudioDevice(
+            Frequency, MIX_DEFAULT_FORMAT, OutputChannels, ChunkSize, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE)
+        != 0)
         return false;
     Mix_AllocateChannels(MixingChannels);
     Mix_ReserveChannels(ReservedChannels);

@@ -21,7 +21,10 @@ void EffectChannels::ChunkFree::operator()(Mix_Chunk* chunk) const
     Mix_FreeChunk(chunk);
 }
 
-EffectChannels::EffectChannels(const AudioDevice& device) : device_(device) {}
+EffectChannels::EffectChannels(const AudioDevice& device)
+    : device_(device)
+{
+}
 
 EffectChannels::~EffectChannels()
 {

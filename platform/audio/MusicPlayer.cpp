@@ -19,7 +19,10 @@ bool Readable(const std::string& path)
 
 } // namespace
 
-MusicPlayer::MusicPlayer(const AudioDevice& device) : device_(device) {}
+MusicPlayer::MusicPlayer(const AudioDevice& device)
+    : device_(device)
+{
+}
 
 MusicPlayer::~MusicPlayer()
 {

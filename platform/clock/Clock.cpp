@@ -31,15 +31,15 @@ timespec AddMs(timespec t, std::int64_t ms)
 
 std::uint32_t ToMs(const timespec& t)
 {
-    const auto ms = static_cast<std::uint64_t>(t.tv_sec) * 1000 + static_cast<std::uint64_t>(t.tv_nsec / NanosecondsPerMs);
+    const auto ms
+        = static_cast<std::uint64_t>(t.tv_sec) * 1000 + static_cast<std::uint64_t>(t.tv_nsec / NanosecondsPerMs);
     return static_cast<std::uint32_t>(ms);
 }
 
 // An absolute deadline survives interruptions by signals without drifting.
 void SleepUntil(const timespec& deadline)
 {
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) { }
 }
 
 } // namespace

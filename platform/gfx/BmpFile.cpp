@@ -16,7 +16,8 @@ struct BmpHeader {
     bool HasAlphaMask = false;
 };
 
-std::uint32_t ReadLe(const std::array<unsigned char, 70>& b, int at, int bytes) {
+std::uint32_t ReadLe(const std::array<unsigned char, 70>& b, int at, int bytes)
+{
     std::uint32_t value = 0;
     for (int i = bytes - 1; i >= 0; --i)
         value = (value << 8) | b[at + i];
@@ -24,7 +25,8 @@ std::uint32_t ReadLe(const std::array<unsigned char, 70>& b, int at, int bytes) 
 }
 
 // Only what SDL's reader does not tell: the bit depth and whether a real alpha mask is declared.
-std::optional<BmpHeader> PeekHeader(const std::string& path) {
+std::optional<BmpHeader> PeekHeader(const std::string& path)
+{
     std::array<unsigned char, 70> b{};
     std::ifstream file(path, std::ios::binary);
     file.read(reinterpret_cast<char*>(b.data()), b.size());
@@ -44,19 +46,23 @@ std::optional<BmpHeader> PeekHeader(const std::string& path) {
     return header;
 }
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Quoted(const std::string& path)
+{
+    return "\"" + path + "\"";
+}
 
 } // namespace
 
-std::optional<ArgbImage> ReadBmp(const std::string& path, std::string* error) {
+std::optional<ArgbImage> ReadBmp(const std::string& path, std::string* error)
+{
     const std::optional<BmpHeader> header = PeekHeader(path);
     if (!header) {
         *error = "Cannot read the picture " + Quoted(path) + ": missing or not a BMP file";
         return std::nullopt;
     }
     if (header->BitsPerPixel < 8 || header->BitsPerPixel > 32) {
-        *error = "Cannot read the picture " + Quoted(path) + ": " + std::to_string(header->BitsPerPixel) +
-                 " bits per pixel (8 to 32 are supported)";
+        *error = "Cannot read the picture " + Quoted(path) + ": " + std::to_string(header->BitsPerPixel)
+            + " bits per pixel (8 to 32 are supported)";
         return std::nullopt;
     }
     SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
@@ -72,7 +78,8 @@ std::optional<ArgbImage> ReadBmp(const std::string& path, std::string* error) {
     image.Pixels.resize(static_cast<std::size_t>(argb->w) * argb->h);
     const std::uint32_t opaque = header->HasAlphaMask ? 0 : 0xFF000000;
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
+        const auto* row
+            = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
             image.Pixels[static_cast<std::size_t>(y) * argb->w + x] = row[x] | opaque;
     }

@@ -12,7 +12,8 @@ namespace mironea::gfx {
 
 namespace {
 
-bool WindowedByRequest() {
+bool WindowedByRequest()
+{
     const char* value = std::getenv("MIRONEA_WINDOW");
     return value && std::strcmp(value, "1") == 0;
 }
@@ -20,7 +21,8 @@ bool WindowedByRequest() {
 // Without a GPU render node OpenGL would only be emulated on the CPU, and loading that emulation
 // takes most of a second; SDL's own software renderer starts at once and draws this 2D scene as fast.
 // Settings the user made in the environment still win.
-void PreferSoftwareRenderingWithoutGpu() {
+void PreferSoftwareRenderingWithoutGpu()
+{
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
         if (entry.path().filename().string().starts_with("renderD"))
@@ -30,7 +32,8 @@ void PreferSoftwareRenderingWithoutGpu() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+SDL_Renderer* CreateRenderer(SDL_Window* window)
+{
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -39,7 +42,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 } // namespace
 
-std::unique_ptr<Display> Display::Create(std::string* error) {
+std::unique_ptr<Display> Display::Create(std::string* error)
+{
     // The desktop's own screensaver and blanking stay away while the scene runs.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     PreferSoftwareRenderingWithoutGpu();
@@ -49,8 +53,8 @@ std::unique_ptr<Display> Display::Create(std::string* error) {
     }
     std::unique_ptr<Display> display(new Display());
     const Uint32 flags = WindowedByRequest() ? SDL_WINDOW_SHOWN : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    display->window_ = SDL_CreateWindow("Mironea", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SceneWidth,
-                                        SceneHeight, flags);
+    display->window_
+        = SDL_CreateWindow("Mironea", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SceneWidth, SceneHeight, flags);
     if (!display->window_) {
         *error = std::string("Cannot create the window: ") + SDL_GetError();
         return nullptr;
@@ -66,7 +70,8 @@ std::unique_ptr<Display> Display::Create(std::string* error) {
     return display;
 }
 
-Display::~Display() {
+Display::~Display()
+{
     // The renderer frees its textures: drop every pointer to them first.
     Texture::ReleaseAllGpu();
     if (scene_)
@@ -78,12 +83,14 @@ Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Display::HandleEvent(const SDL_Event& event) {
+void Display::HandleEvent(const SDL_Event& event)
+{
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
         resetPending_ = true;
 }
 
-bool Display::BeginFrame() {
+bool Display::BeginFrame()
+{
     if (resetPending_) {
         // The lost frame is skipped; every texture uploads again before the next one.
         Texture::ReleaseAllGpu();
@@ -97,13 +104,15 @@ bool Display::BeginFrame() {
     return SDL_SetRenderTarget(renderer_, scene_) == 0;
 }
 
-void Display::Clear(std::uint32_t argb) {
+void Display::Clear(std::uint32_t argb)
+{
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
-                           static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
+        static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
     SDL_RenderClear(renderer_);
 }
 
-void Display::EndFrame() {
+void Display::EndFrame()
+{
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -115,22 +124,31 @@ void Display::EndFrame() {
     SDL_RenderPresent(renderer_);
 }
 
-SDL_Point Display::ToScene(int windowX, int windowY) const {
+SDL_Point Display::ToScene(int windowX, int windowY) const
+{
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     return WindowToScene(FitScene(width, height), windowX, windowY);
 }
 
-void Display::Hide() {
+void Display::Hide()
+{
     SDL_HideWindow(window_);
 }
 
-void Display::ShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void Display::ShowCursor(bool visible)
+{
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
 
-std::uint32_t Display::WindowId() const { return SDL_GetWindowID(window_); }
+std::uint32_t Display::WindowId() const
+{
+    return SDL_GetWindowID(window_);
+}
 
-bool Display::CreateSceneTarget(std::string* error) {
+bool Display::CreateSceneTarget(std::string* error)
+{
     scene_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, SceneWidth, SceneHeight);
     if (!scene_) {
         *error = std::string("Cannot create the scene: ") + SDL_GetError();

@@ -25,7 +25,8 @@ constexpr std::array<Alias, 6> Aliases{{
     {"MS Gothic", "IPAGothic"},
 }};
 
-bool FamilyListed(const std::string& family) {
+bool FamilyListed(const std::string& family)
+{
     FcPattern* any = FcPatternCreate();
     FcObjectSet* families = FcObjectSetBuild(FC_FAMILY, nullptr);
     FcFontSet* fonts = FcFontList(nullptr, any, families);
@@ -47,11 +48,15 @@ bool FamilyListed(const std::string& family) {
 }
 
 // Tahoma has no Japanese stand-in of its own: a Latin sans when there is one.
-std::string TahomaStandIn() { return FamilyListed("DejaVu Sans") ? "DejaVu Sans" : "IPAPGothic"; }
+std::string TahomaStandIn()
+{
+    return FamilyListed("DejaVu Sans") ? "DejaVu Sans" : "IPAPGothic";
+}
 
 } // namespace
 
-std::string AliasedFamily(const std::string& faceName) {
+std::string AliasedFamily(const std::string& faceName)
+{
     if (faceName == "Tahoma" && !FamilyListed("Tahoma"))
         return TahomaStandIn();
     for (const Alias& alias : Aliases) {
@@ -61,14 +66,16 @@ std::string AliasedFamily(const std::string& faceName) {
     return faceName;
 }
 
-bool IsInstalledFace(const std::string& family) {
+bool IsInstalledFace(const std::string& family)
+{
     if (FamilyListed(family))
         return true;
     const std::string standIn = AliasedFamily(family);
     return standIn != family && FamilyListed(standIn);
 }
 
-FontFile ResolveFace(const std::string& faceName, bool bold, bool italic) {
+FontFile ResolveFace(const std::string& faceName, bool bold, bool italic)
+{
     FcPattern* wanted = FcPatternCreate();
     FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(AliasedFamily(faceName).c_str()));
     FcPatternAddInteger(wanted, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

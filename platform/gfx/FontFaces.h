@@ -8,7 +8,7 @@ namespace mironea::gfx {
 struct FontFile {
     std::string Path;
     int Index = 0;
-    bool HasBold = false;   // the file is a bold face itself
+    bool HasBold = false; // the file is a bold face itself
     bool HasItalic = false; // the file is an italic or oblique face itself
 };
 

@@ -18,7 +18,8 @@ struct ErrorManager {
     char Message[JMSG_LENGTH_MAX];
 };
 
-void OnFatalError(j_common_ptr info) {
+void OnFatalError(j_common_ptr info)
+{
     auto* manager = reinterpret_cast<ErrorManager*>(info->err);
     manager->Base.format_message(info, manager->Message);
     std::longjmp(manager->Jump, 1);
@@ -32,7 +33,8 @@ struct Decoding {
     std::vector<unsigned char> Row;
 };
 
-bool Decode(std::FILE* file, Decoding& d) {
+bool Decode(std::FILE* file, Decoding& d)
+{
     d.Info.err = jpeg_std_error(&d.Errors.Base);
     d.Errors.Base.error_exit = OnFatalError;
     if (setjmp(d.Errors.Jump)) {
@@ -64,7 +66,8 @@ bool Decode(std::FILE* file, Decoding& d) {
 
 } // namespace
 
-std::optional<ArgbImage> ReadJpeg(const std::string& path, std::string* error) {
+std::optional<ArgbImage> ReadJpeg(const std::string& path, std::string* error)
+{
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         *error = "Cannot read the picture \"" + path + "\": missing or unreadable";

@@ -5,7 +5,8 @@
 
 namespace mironea::gfx {
 
-SDL_Rect FitScene(int outputWidth, int outputHeight) {
+SDL_Rect FitScene(int outputWidth, int outputHeight)
+{
     // Compare the aspects in integers: the narrower side decides the scale.
     SDL_Rect fit{0, 0, outputWidth, outputHeight};
     if (static_cast<long long>(outputWidth) * SceneHeight > static_cast<long long>(outputHeight) * SceneWidth)
@@ -17,7 +18,8 @@ SDL_Rect FitScene(int outputWidth, int outputHeight) {
     return fit;
 }
 
-SDL_Point WindowToScene(const SDL_Rect& fit, int windowX, int windowY) {
+SDL_Point WindowToScene(const SDL_Rect& fit, int windowX, int windowY)
+{
     if (fit.w <= 0 || fit.h <= 0)
         return SDL_Point{windowX, windowY};
     const double x = static_cast<double>(windowX - fit.x) * SceneWidth / fit.w;

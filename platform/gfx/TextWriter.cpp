@@ -13,13 +13,15 @@ namespace mironea::gfx {
 
 namespace {
 
-bool TtfReady() {
+bool TtfReady()
+{
     static const bool ready = TTF_Init() == 0;
     return ready;
 }
 
 // Coverage 0..255 to the 64 levels of the glyph rasteriser: 4 × v below full coverage, 255 at it.
-std::uint32_t QuantisedAlpha(std::uint32_t coverage) {
+std::uint32_t QuantisedAlpha(std::uint32_t coverage)
+{
     const std::uint32_t level = (coverage * 64 + 127) / 255;
     return level >= 64 ? 255 : level * 4;
 }
@@ -28,26 +30,36 @@ std::uint32_t QuantisedAlpha(std::uint32_t coverage) {
 
 TextWriter::TextWriter() = default;
 
-TextWriter::~TextWriter() { CloseFont(); }
+TextWriter::~TextWriter()
+{
+    CloseFont();
+}
 
-void TextWriter::SetFaceName(const std::string& faceName) {
+void TextWriter::SetFaceName(const std::string& faceName)
+{
     faceName_ = faceName;
     fontStale_ = true;
 }
 
-void TextWriter::SetPixelHeight(int px) {
+void TextWriter::SetPixelHeight(int px)
+{
     pixelHeight_ = std::abs(px);
     fontStale_ = true;
 }
 
-void TextWriter::SetPointSize(int pt) { SetPixelHeight(PointsToPixels(pt)); }
+void TextWriter::SetPointSize(int pt)
+{
+    SetPixelHeight(PointsToPixels(pt));
+}
 
-void TextWriter::SetStyleBits(std::uint8_t bits) {
+void TextWriter::SetStyleBits(std::uint8_t bits)
+{
     styleBits_ = bits & (StyleBold | StyleItalic | StyleUnderline | StyleStrikeOut);
     fontStale_ = true;
 }
 
-TextSize TextWriter::Measure(std::string_view utf8) {
+TextSize TextWriter::Measure(std::string_view utf8)
+{
     TTF_Font* font = Font();
     TextSize size;
     if (font)
@@ -55,7 +67,8 @@ TextSize TextWriter::Measure(std::string_view utf8) {
     return size;
 }
 
-void TextWriter::Draw(Texture& into, std::string_view utf8) {
+void TextWriter::Draw(Texture& into, std::string_view utf8)
+{
     TTF_Font* font = Font();
     if (!font || utf8.empty())
         return;
@@ -66,7 +79,8 @@ void TextWriter::Draw(Texture& into, std::string_view utf8) {
         return;
     std::vector<std::uint32_t> glyphs(static_cast<std::size_t>(argb->w) * argb->h);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
+        const auto* row
+            = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
             glyphs[static_cast<std::size_t>(y) * argb->w + x] = (QuantisedAlpha(row[x] >> 24) << 24) | 0x00FFFFFF;
     }
@@ -74,18 +88,21 @@ void TextWriter::Draw(Texture& into, std::string_view utf8) {
     SDL_FreeSurface(argb);
 }
 
-const std::string& TextWriter::FontFile() {
+const std::string& TextWriter::FontFile()
+{
     Font();
     return fontFile_;
 }
 
-int TextWriter::PointsToPixels(int pt) {
+int TextWriter::PointsToPixels(int pt)
+{
     // MulDiv rounds halves away from zero.
     const long long scaled = static_cast<long long>(pt) * 96;
     return static_cast<int>(scaled >= 0 ? (scaled + 36) / 72 : (scaled - 36) / 72);
 }
 
-TTF_Font* TextWriter::Font() {
+TTF_Font* TextWriter::Font()
+{
     if (!fontStale_)
         return font_;
     CloseFont();
@@ -113,7 +130,8 @@ TTF_Font* TextWriter::Font() {
     return font_;
 }
 
-void TextWriter::CloseFont() {
+void TextWriter::CloseFont()
+{
     if (font_)
         TTF_CloseFont(font_);
     font_ = nullptr;

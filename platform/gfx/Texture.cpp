@@ -14,7 +14,8 @@ namespace mironea::gfx {
 namespace {
 
 // Live textures, so that a renderer reset or teardown can drop every GPU copy it owns.
-std::unordered_set<Texture*>& LiveTextures() {
+std::unordered_set<Texture*>& LiveTextures()
+{
     static std::unordered_set<Texture*> live;
     return live;
 }
@@ -24,26 +25,33 @@ struct Clipped {
     bool Empty() const { return X0 >= X1 || Y0 >= Y1; }
 };
 
-Clipped Clip(int x, int y, int w, int h, int width, int height) {
+Clipped Clip(int x, int y, int w, int h, int width, int height)
+{
     return {std::max(x, 0), std::max(y, 0), std::min(x + std::max(w, 0), width), std::min(y + std::max(h, 0), height)};
 }
 
 } // namespace
 
-Texture::Texture() { LiveTextures().insert(this); }
+Texture::Texture()
+{
+    LiveTextures().insert(this);
+}
 
-Texture::~Texture() {
+Texture::~Texture()
+{
     ReleaseGpu();
     LiveTextures().erase(this);
 }
 
-void Texture::SetSize(int w, int h) {
+void Texture::SetSize(int w, int h)
+{
     w = std::max(w, 0);
     h = std::max(h, 0);
     Adopt(w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, fillColour_));
 }
 
-void Texture::FillRect(int x, int y, int w, int h, std::uint32_t argb) {
+void Texture::FillRect(int x, int y, int w, int h, std::uint32_t argb)
+{
     const Clipped area = Clip(x, y, w, h, width_, height_);
     if (area.Empty())
         return;
@@ -54,7 +62,8 @@ void Texture::FillRect(int x, int y, int w, int h, std::uint32_t argb) {
     gpuStale_ = true;
 }
 
-void Texture::ColourKey(int x, int y, int w, int h, std::uint32_t argb) {
+void Texture::ColourKey(int x, int y, int w, int h, std::uint32_t argb)
+{
     const Clipped area = Clip(x, y, w, h, width_, height_);
     if (area.Empty())
         return;
@@ -69,18 +78,21 @@ void Texture::ColourKey(int x, int y, int w, int h, std::uint32_t argb) {
     gpuStale_ = true;
 }
 
-void Texture::WritePixels(int x, int y, int w, int h, const std::uint32_t* source, int sourceStride) {
+void Texture::WritePixels(int x, int y, int w, int h, const std::uint32_t* source, int sourceStride)
+{
     const Clipped area = Clip(x, y, w, h, width_, height_);
     if (area.Empty())
         return;
     for (int row = area.Y0; row < area.Y1; ++row) {
         const std::uint32_t* from = source + static_cast<std::ptrdiff_t>(row - y) * sourceStride + (area.X0 - x);
-        std::copy(from, from + (area.X1 - area.X0), pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + area.X0);
+        std::copy(
+            from, from + (area.X1 - area.X0), pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + area.X0);
     }
     gpuStale_ = true;
 }
 
-bool Texture::LoadBmp(const std::string& path, std::string* error) {
+bool Texture::LoadBmp(const std::string& path, std::string* error)
+{
     std::optional<ArgbImage> image = ReadBmp(path, error);
     if (!image)
         return false;
@@ -88,7 +100,8 @@ bool Texture::LoadBmp(const std::string& path, std::string* error) {
     return true;
 }
 
-bool Texture::LoadJpeg(const std::string& path, std::string* error) {
+bool Texture::LoadJpeg(const std::string& path, std::string* error)
+{
     std::optional<ArgbImage> image = ReadJpeg(path, error);
     if (!image)
         return false;
@@ -96,7 +109,8 @@ bool Texture::LoadJpeg(const std::string& path, std::string* error) {
     return true;
 }
 
-SDL_Texture* Texture::Gpu(SDL_Renderer* renderer) {
+SDL_Texture* Texture::Gpu(SDL_Renderer* renderer)
+{
     if (width_ == 0 || height_ == 0)
         return nullptr;
     if (gpu_ && gpuRenderer_ != renderer)
@@ -117,12 +131,14 @@ SDL_Texture* Texture::Gpu(SDL_Renderer* renderer) {
     return gpu_;
 }
 
-void Texture::ReleaseAllGpu() {
+void Texture::ReleaseAllGpu()
+{
     for (Texture* texture : LiveTextures())
         texture->ReleaseGpu();
 }
 
-void Texture::Adopt(int w, int h, std::vector<std::uint32_t> pixels) {
+void Texture::Adopt(int w, int h, std::vector<std::uint32_t> pixels)
+{
     // A new size needs a new GPU texture; the same size only a new upload.
     if (w != width_ || h != height_)
         ReleaseGpu();
@@ -132,7 +148,8 @@ void Texture::Adopt(int w, int h, std::vector<std::uint32_t> pixels) {
     gpuStale_ = true;
 }
 
-void Texture::ReleaseGpu() {
+void Texture::ReleaseGpu()
+{
     if (gpu_)
         SDL_DestroyTexture(gpu_);
     gpu_ = nullptr;

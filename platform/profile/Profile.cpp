@@ -44,7 +44,10 @@ std::optional<int> ParseDecimal(std::string_view text)
     return value;
 }
 
-bool HasLineBreak(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+bool HasLineBreak(std::string_view s)
+{
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
 
 // Why the name or value cannot be written as one INI line, or empty when it can.
 std::string Unwritable(std::string_view section, std::string_view key, std::string_view value)
@@ -69,7 +72,10 @@ bool Fail(std::string* error, std::string message)
 
 } // namespace
 
-Profile::Profile(std::filesystem::path file) : file_(std::move(file)) {}
+Profile::Profile(std::filesystem::path file)
+    : file_(std::move(file))
+{
+}
 
 bool Profile::FileExists() const
 {

@@ -31,8 +31,8 @@ public:
 
     // On failure these return false, fill error and leave the file as it was. Names and values
     // that cannot stand on one INI line (line breaks; "]" in a section, "=" in a key) are refused.
-    bool WriteString(std::string_view section, std::string_view key, std::string_view value,
-        std::string* error = nullptr);
+    bool WriteString(
+        std::string_view section, std::string_view key, std::string_view value, std::string* error = nullptr);
     bool WriteInteger(std::string_view section, std::string_view key, int value, std::string* error = nullptr);
     // Deleting a key that is not there succeeds without touching the file.
     bool DeleteKey(std::string_view section, std::string_view key, std::string* error = nullptr);

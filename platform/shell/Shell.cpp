@@ -19,8 +19,7 @@ void ReapWhenDone(pid_t child)
 {
     std::thread([child] {
         int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     }).detach();
 }
 

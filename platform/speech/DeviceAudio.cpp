@@ -15,14 +15,14 @@ std::optional<DeviceFormat> OpenDeviceFormat()
     return device;
 }
 
-std::vector<std::uint8_t> ConvertForDevice(const std::vector<std::int16_t>& samples, int sampleRate,
-                                           const DeviceFormat& device)
+std::vector<std::uint8_t> ConvertForDevice(
+    const std::vector<std::int16_t>& samples, int sampleRate, const DeviceFormat& device)
 {
     if (samples.empty())
         return {};
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(AUDIO_S16SYS, 1, sampleRate, device.Format, static_cast<Uint8>(device.Channels),
-                           device.Frequency),
+        SDL_NewAudioStream(
+            AUDIO_S16SYS, 1, sampleRate, device.Format, static_cast<Uint8>(device.Channels), device.Frequency),
         &SDL_FreeAudioStream);
     if (!stream)
         return {};

@@ -20,7 +20,7 @@ std::optional<DeviceFormat> OpenDeviceFormat();
 
 // 16-bit mono samples at sampleRate, converted to the device's rate, sample format and channels.
 // Empty when the conversion is impossible.
-std::vector<std::uint8_t> ConvertForDevice(const std::vector<std::int16_t>& samples, int sampleRate,
-                                           const DeviceFormat& device);
+std::vector<std::uint8_t> ConvertForDevice(
+    const std::vector<std::int16_t>& samples, int sampleRate, const DeviceFormat& device);
 
 } // namespace mironea::speech

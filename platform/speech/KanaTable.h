@@ -10,7 +10,7 @@ namespace mironea::speech {
 // One mora as the voice knows it: an optional consonant and a vowel, or the mora "N" or "cl" alone.
 struct Mora {
     std::string Consonant; // empty for a bare vowel, "N" and "cl"
-    std::string Vowel;     // a, i, u, e, o, N or cl
+    std::string Vowel; // a, i, u, e, o, N or cl
 
     bool HasVowelSound() const { return Vowel.size() == 1 && Vowel != "N"; }
     bool operator==(const Mora&) const = default;

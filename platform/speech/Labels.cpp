@@ -7,13 +7,16 @@ namespace {
 
 const std::string Unknown = "xx";
 
-std::string Num(int value) { return std::to_string(value); }
+std::string Num(int value)
+{
+    return std::to_string(value);
+}
 
 // Where an accent phrase stands in its breath group.
 struct PhrasePlace {
     const AccentPhrase* Phrase = nullptr;
     int Group = 0;
-    int IndexInGroup = 0;     // 0-based
+    int IndexInGroup = 0; // 0-based
     int FirstMoraInGroup = 0; // 1-based
 };
 
@@ -22,7 +25,7 @@ struct GroupPlace {
     int PhraseCount = 0;
     int MoraCount = 0;
     int FirstPhrase = 0; // 1-based
-    int FirstMora = 0;   // 1-based
+    int FirstMora = 0; // 1-based
 };
 
 // One phoneme with what surrounds it. Phrase is -1 for silence and pauses.
@@ -57,10 +60,11 @@ private:
     {
         for (const BreathGroup& group : utterance.BreathGroups) {
             GroupPlace place{static_cast<int>(group.Phrases.size()), group.MoraCount(),
-                             static_cast<int>(phrases_.size()) + 1, moraCount_ + 1};
+                static_cast<int>(phrases_.size()) + 1, moraCount_ + 1};
             int moraInGroup = 1;
             for (std::size_t i = 0; i < group.Phrases.size(); ++i) {
-                phrases_.push_back({&group.Phrases[i], static_cast<int>(groups_.size()), static_cast<int>(i), moraInGroup});
+                phrases_.push_back(
+                    {&group.Phrases[i], static_cast<int>(groups_.size()), static_cast<int>(i), moraInGroup});
                 moraInGroup += group.Phrases[i].MoraCount();
             }
             moraCount_ += place.MoraCount;
@@ -97,12 +101,12 @@ private:
     std::string Label(int i) const
     {
         const Segment& s = segments_[i];
-        return PhonemeAt(i - 2) + "^" + PhonemeAt(i - 1) + "-" + s.Phoneme + "+" + PhonemeAt(i + 1) + "=" +
-               PhonemeAt(i + 2) + "/A:" + MoraField(s) + "/B:xx-xx_xx/C:xx_xx+xx/D:xx+xx_xx" + "/E:" +
-               PreviousPhraseField(s) + "/F:" + PhraseField(s) + "/G:" + NextPhraseField(s) + "/H:" +
-               GroupSummary(s.GroupBefore) + "/I:" + GroupField(s) + "/J:" + GroupSummary(s.GroupAfter) +
-               "/K:" + Num(static_cast<int>(groups_.size())) + "+" + Num(static_cast<int>(phrases_.size())) + "-" +
-               Num(moraCount_);
+        return PhonemeAt(i - 2) + "^" + PhonemeAt(i - 1) + "-" + s.Phoneme + "+" + PhonemeAt(i + 1) + "="
+            + PhonemeAt(i + 2) + "/A:" + MoraField(s) + "/B:xx-xx_xx/C:xx_xx+xx/D:xx+xx_xx"
+            + "/E:" + PreviousPhraseField(s) + "/F:" + PhraseField(s) + "/G:" + NextPhraseField(s)
+            + "/H:" + GroupSummary(s.GroupBefore) + "/I:" + GroupField(s) + "/J:" + GroupSummary(s.GroupAfter)
+            + "/K:" + Num(static_cast<int>(groups_.size())) + "+" + Num(static_cast<int>(phrases_.size())) + "-"
+            + Num(moraCount_);
     }
 
     std::string PhonemeAt(int i) const
@@ -118,8 +122,8 @@ private:
         if (s.Phrase < 0)
             return "xx+xx+xx";
         const AccentPhrase& phrase = *phrases_[s.Phrase].Phrase;
-        return Num(s.MoraInPhrase - AccentOf(phrase)) + "+" + Num(s.MoraInPhrase) + "+" +
-               Num(phrase.MoraCount() - s.MoraInPhrase + 1);
+        return Num(s.MoraInPhrase - AccentOf(phrase)) + "+" + Num(s.MoraInPhrase) + "+"
+            + Num(phrase.MoraCount() - s.MoraInPhrase + 1);
     }
 
     // Moras, accent and question flag of a neighbouring phrase; then whether no pause lies between.
@@ -131,8 +135,8 @@ private:
         std::string joined = Unknown;
         if (s.Phrase >= 0)
             joined = phrases_[neighbour].Group == phrases_[s.Phrase].Group ? "1" : "0";
-        return Num(phrase.MoraCount()) + "_" + Num(AccentOf(phrase)) + questionSeparator +
-               Num(phrase.IsQuestion ? 1 : 0) + "_" + Unknown + separator + joined;
+        return Num(phrase.MoraCount()) + "_" + Num(AccentOf(phrase)) + questionSeparator
+            + Num(phrase.IsQuestion ? 1 : 0) + "_" + Unknown + separator + joined;
     }
 
     std::string PreviousPhraseField(const Segment& s) const { return NeighbourPhrase(s.PhraseBefore, s, '-', '!'); }
@@ -144,10 +148,10 @@ private:
             return "xx_xx#xx_xx@xx_xx|xx_xx";
         const PhrasePlace& place = phrases_[s.Phrase];
         const GroupPlace& group = groups_[place.Group];
-        return Num(place.Phrase->MoraCount()) + "_" + Num(AccentOf(*place.Phrase)) + "#" +
-               Num(place.Phrase->IsQuestion ? 1 : 0) + "_xx@" + Num(place.IndexInGroup + 1) + "_" +
-               Num(group.PhraseCount - place.IndexInGroup) + "|" + Num(place.FirstMoraInGroup) + "_" +
-               Num(group.MoraCount - place.FirstMoraInGroup + 1);
+        return Num(place.Phrase->MoraCount()) + "_" + Num(AccentOf(*place.Phrase)) + "#"
+            + Num(place.Phrase->IsQuestion ? 1 : 0) + "_xx@" + Num(place.IndexInGroup + 1) + "_"
+            + Num(group.PhraseCount - place.IndexInGroup) + "|" + Num(place.FirstMoraInGroup) + "_"
+            + Num(group.MoraCount - place.FirstMoraInGroup + 1);
     }
 
     std::string GroupSummary(int group) const
@@ -164,10 +168,10 @@ private:
         const int index = phrases_[s.Phrase].Group;
         const GroupPlace& group = groups_[index];
         const int phraseCount = static_cast<int>(phrases_.size());
-        return Num(group.PhraseCount) + "-" + Num(group.MoraCount) + "@" + Num(index + 1) + "+" +
-               Num(static_cast<int>(groups_.size()) - index) + "&" + Num(group.FirstPhrase) + "-" +
-               Num(phraseCount - group.FirstPhrase + 1) + "|" + Num(group.FirstMora) + "+" +
-               Num(moraCount_ - group.FirstMora + 1);
+        return Num(group.PhraseCount) + "-" + Num(group.MoraCount) + "@" + Num(index + 1) + "+"
+            + Num(static_cast<int>(groups_.size()) - index) + "&" + Num(group.FirstPhrase) + "-"
+            + Num(phraseCount - group.FirstPhrase + 1) + "|" + Num(group.FirstMora) + "+"
+            + Num(moraCount_ - group.FirstMora + 1);
     }
 
     std::vector<PhrasePlace> phrases_;

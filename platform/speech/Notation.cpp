@@ -9,19 +9,19 @@ namespace mironea::speech {
 int BreathGroup::MoraCount() const
 {
     return std::accumulate(Phrases.begin(), Phrases.end(), 0,
-                           [](int sum, const AccentPhrase& phrase) { return sum + phrase.MoraCount(); });
+        [](int sum, const AccentPhrase& phrase) { return sum + phrase.MoraCount(); });
 }
 
 int Utterance::PhraseCount() const
 {
     return std::accumulate(BreathGroups.begin(), BreathGroups.end(), 0,
-                           [](int sum, const BreathGroup& group) { return sum + static_cast<int>(group.Phrases.size()); });
+        [](int sum, const BreathGroup& group) { return sum + static_cast<int>(group.Phrases.size()); });
 }
 
 int Utterance::MoraCount() const
 {
     return std::accumulate(BreathGroups.begin(), BreathGroups.end(), 0,
-                           [](int sum, const BreathGroup& group) { return sum + group.MoraCount(); });
+        [](int sum, const BreathGroup& group) { return sum + group.MoraCount(); });
 }
 
 namespace {
@@ -98,14 +98,25 @@ Utterance ParseNotation(const std::u16string& text)
             continue;
         }
         switch (rest.front()) {
-        case u'\'': builder.MarkAccent(); break;
-        case u'/': builder.EndPhrase(); break;
+        case u'\'':
+            builder.MarkAccent();
+            break;
+        case u'/':
+            builder.EndPhrase();
+            break;
         case u'、':
-        case u'。': builder.EndBreathGroup(); break;
-        case u'ー': builder.AddLongVowel(); break;
+        case u'。':
+            builder.EndBreathGroup();
+            break;
+        case u'ー':
+            builder.AddLongVowel();
+            break;
         case u'？':
-        case u'?': builder.EndQuestion(); break;
-        default: break; // no place in the notation: skipped
+        case u'?':
+            builder.EndQuestion();
+            break;
+        default:
+            break; // no place in the notation: skipped
         }
         rest.remove_prefix(1);
     }

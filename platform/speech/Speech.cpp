@@ -41,7 +41,10 @@ std::unique_ptr<Speech> Speech::Create(const std::string& voicePath)
     return std::unique_ptr<Speech>(new Speech(std::make_unique<SynthesisQueue>(render)));
 }
 
-Speech::Speech(std::unique_ptr<SynthesisQueue> queue) : queue_(std::move(queue)) {}
+Speech::Speech(std::unique_ptr<SynthesisQueue> queue)
+    : queue_(std::move(queue))
+{
+}
 
 Speech::~Speech() = default;
 

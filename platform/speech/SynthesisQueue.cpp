@@ -5,7 +5,11 @@
 
 namespace mironea::speech {
 
-SynthesisQueue::SynthesisQueue(ClipRenderer render) : render_(std::move(render)), worker_([this] { Run(); }) {}
+SynthesisQueue::SynthesisQueue(ClipRenderer render)
+    : render_(std::move(render))
+    , worker_([this] { Run(); })
+{
+}
 
 SynthesisQueue::~SynthesisQueue()
 {

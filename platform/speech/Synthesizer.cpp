@@ -22,7 +22,8 @@ struct Synthesizer::Engine {
     HTS_Engine Hts;
 };
 
-Synthesizer::Synthesizer(const std::string& voicePath) : engine_(std::make_unique<Engine>())
+Synthesizer::Synthesizer(const std::string& voicePath)
+    : engine_(std::make_unique<Engine>())
 {
     HTS_Engine_initialize(&engine_->Hts);
     std::string path = voicePath;

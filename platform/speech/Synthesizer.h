@@ -9,14 +9,13 @@
 namespace mironea::speech {
 
 // Debian's Japanese HTS voice.
-inline const std::string DefaultVoicePath =
-    "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
+inline const std::string DefaultVoicePath = "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
 
 struct SynthesisResult {
     std::vector<std::int16_t> Samples; // mono, at the synthesizer's sampling rate
-    int FramePeriod = 0;               // samples per parameter frame
-    std::vector<double> LogF0;         // natural log of the pitch in Hz per frame; NaN where unvoiced
-    std::vector<int> PhonemeFrames;    // frames spent on each label, in label order
+    int FramePeriod = 0; // samples per parameter frame
+    std::vector<double> LogF0; // natural log of the pitch in Hz per frame; NaN where unvoiced
+    std::vector<int> PhonemeFrames; // frames spent on each label, in label order
 
     static bool IsVoiced(double logF0) { return logF0 == logF0; }
 };

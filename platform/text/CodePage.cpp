@@ -15,7 +15,10 @@ constexpr std::string_view ReplacementUtf8 = "\xEF\xBF\xBD";
 
 class Converter {
 public:
-    Converter() : handle_(iconv_open("UTF-8", "CP932")) {}
+    Converter()
+        : handle_(iconv_open("UTF-8", "CP932"))
+    {
+    }
     ~Converter()
     {
         if (Usable())

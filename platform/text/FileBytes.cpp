@@ -15,7 +15,10 @@ namespace {
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd)
+        : fd_(fd)
+    {
+    }
     ~FileDescriptor()
     {
         if (fd_ >= 0)
@@ -84,7 +87,7 @@ int CreateTemporary(const fs::path& file, fs::path& temporary)
 // A replaced file keeps the permissions of the one it replaces.
 void KeepPermissions(int fd, const fs::path& file)
 {
-    struct stat old {};
+    struct stat old { };
     if (::stat(file.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
 }

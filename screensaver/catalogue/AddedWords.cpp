@@ -22,8 +22,7 @@ bool IsBlank(const std::u16string& text)
 
 bool IsValid(const ProverbEntry& entry)
 {
-    return !IsBlank(entry.WrittenForm) && !IsBlank(entry.Reading)
-        && entry.WrittenForm.size() <= MaxWrittenFormLength;
+    return !IsBlank(entry.WrittenForm) && !IsBlank(entry.Reading) && entry.WrittenForm.size() <= MaxWrittenFormLength;
 }
 
 } // namespace

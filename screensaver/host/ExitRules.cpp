@@ -18,9 +18,8 @@ bool FartherThan(int slack, int from, int to)
 } // namespace
 
 ExitRules::ExitRules(settings::PasswordState password)
-    : PasswordEnabled(password.PasswordEnabled
-                      && !std::holds_alternative<settings::NoPassword>(password.ExitPassword)),
-      ExitPassword(std::move(password.ExitPassword))
+    : PasswordEnabled(password.PasswordEnabled && !std::holds_alternative<settings::NoPassword>(password.ExitPassword))
+    , ExitPassword(std::move(password.ExitPassword))
 {
 }
 

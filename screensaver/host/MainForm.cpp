@@ -3,8 +3,8 @@
 #include "platform/clock/Clock.h"
 #include "platform/folders/Folders.h"
 #include "platform/gfx/FontFaces.h"
-#include "screensaver/play/GameClock.h"
 #include "screensaver/catalogue/AddedWords.h"
+#include "screensaver/play/GameClock.h"
 #include "screensaver/scene/RenderTextToTexture.h"
 #include "screensaver/settings/FontSettings.h"
 #include "screensaver/settings/PlaySettings.h"
@@ -45,7 +45,7 @@ bool TMRNMainForm::FormCreate(std::string* error)
     LayOutCollectedLineProbe();
     ReadPlaySettings();
 
-    random_ = std::make_unique<Random>(clock::NowMs() ^ static_cast<std::uint32_t>(std::random_device {}()));
+    random_ = std::make_unique<Random>(clock::NowMs() ^ static_cast<std::uint32_t>(std::random_device{}()));
     game_ = std::make_unique<play::Game>(state_, *catalogue_, *random_, *this);
     musicPlayer_ = std::make_unique<audio::MusicPlayer>(*audio_);
     music_ = std::make_unique<music::BackgroundMusic>(*this, *musicPlayer_, *random_);
@@ -80,8 +80,8 @@ void TMRNMainForm::ApplyFontSettings()
 // The collected lines sit under each other at the height of the line writer's text.
 void TMRNMainForm::LayOutCollectedLineProbe()
 {
-    scene::RenderTextToTexture(textures_->CollectedLineTextures[0], scene::TextureInventory::NoBoxTexture, "あああ",
-        writers_->LineWriter);
+    scene::RenderTextToTexture(
+        textures_->CollectedLineTextures[0], scene::TextureInventory::NoBoxTexture, "あああ", writers_->LineWriter);
     int h = textures_->CollectedLineTextures[0].Height();
     for (int i = 0; i < 2; ++i) {
         state_.CollectedLineX[i] = 2;

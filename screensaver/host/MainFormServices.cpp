@@ -65,8 +65,8 @@ void TMRNMainForm::ProcessMessages()
 
 void TMRNMainForm::RenderTitle(const std::string& utf8)
 {
-    scene::RenderTextToTexture(textures_->MusicTitleTexture, scene::TextureInventory::NoBoxTexture, utf8,
-        writers_->CellWriter);
+    scene::RenderTextToTexture(
+        textures_->MusicTitleTexture, scene::TextureInventory::NoBoxTexture, utf8, writers_->CellWriter);
 }
 
 void TMRNMainForm::ReportMusicError(const std::string& message)

@@ -36,7 +36,8 @@ void TMRNMainForm::RenderFrame()
     if (!display_->BeginFrame())
         return;
     display_->Clear(0xFF000000);
-    composer_.ComposeFrame(state_, *textures_, *scene_, music_->MusicOn(), [this] { ProcessMessages(); },
+    composer_.ComposeFrame(
+        state_, *textures_, *scene_, music_->MusicOn(), [this] { ProcessMessages(); },
         [this] { game_->UpdateFlights(); });
     scene_->Draw(display_->Renderer());
     display_->EndFrame();

@@ -22,7 +22,7 @@ void OnCloseSignal(int)
 void CatchCloseSignals()
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = OnCloseSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);

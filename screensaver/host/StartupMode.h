@@ -8,16 +8,16 @@
 namespace mironea::host {
 
 enum class Mode {
-    None,        // an argument we do not know: end at once, show nothing
+    None, // an argument we do not know: end at once, show nothing
     Screensaver, // "/s" or "/S"
-    Preview,     // "/p" or "/P" with the preview box's window id
-    Settings,    // no argument, an empty one, or one starting with "/c" or "/C"
+    Preview, // "/p" or "/P" with the preview box's window id
+    Settings, // no argument, an empty one, or one starting with "/c" or "/C"
 };
 
 struct Startup {
     Mode mode = Mode::None;
     std::uint64_t previewParent = 0; // X11 window id, for Mode::Preview
-    std::string error;               // set when the arguments cannot be used
+    std::string error; // set when the arguments cannot be used
 };
 
 // args are the arguments after the program name.

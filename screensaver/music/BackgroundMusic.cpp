@@ -11,7 +11,9 @@ namespace mironea::music {
 namespace fs = std::filesystem;
 
 BackgroundMusic::BackgroundMusic(MusicHost& host, audio::MusicPlayback& player, Random& random)
-    : host_(host), player_(player), random_(random)
+    : host_(host)
+    , player_(player)
+    , random_(random)
 {
 }
 

@@ -133,7 +133,8 @@ bool Game::PlacementAccepted(int row, int col)
 // direct neighbour; corners join the two neighbours beside them.
 bool Game::EmptyNeighboursJoinAround(int row, int col) const
 {
-    static constexpr std::array<CellStep, 8> Ring{{{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
+    static constexpr std::array<CellStep, 8> Ring{
+        {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
     const auto emptyAt = [&](int i) {
         const int r = row + Ring[i].Row;
         const int c = col + Ring[i].Col;

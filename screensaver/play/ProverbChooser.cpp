@@ -48,8 +48,7 @@ void ProverbChooser::ResetUsedFlags()
     const int addedCount = catalogue_.AddedCount();
     if (PreferAddedActive() && state_.AddedUsedCount >= addedCount - FewUnusedLeft)
         ReleasePool(Pool::Added);
-    if (state_.BuiltinUsedCount + state_.AddedUsedCount
-        >= addedCount + Catalogue::BuiltinCount - FewUnusedLeft)
+    if (state_.BuiltinUsedCount + state_.AddedUsedCount >= addedCount + Catalogue::BuiltinCount - FewUnusedLeft)
         ReleasePool(Pool::All);
 }
 
@@ -174,8 +173,7 @@ int ProverbChooser::FirstNumber(Pool pool) const
 
 int ProverbChooser::LastNumber(Pool pool) const
 {
-    return pool == Pool::Builtin ? Catalogue::BuiltinCount
-                                 : Catalogue::FirstAddedNumber - 1 + catalogue_.AddedCount();
+    return pool == Pool::Builtin ? Catalogue::BuiltinCount : Catalogue::FirstAddedNumber - 1 + catalogue_.AddedCount();
 }
 
 bool ProverbChooser::PreferAddedActive() const

@@ -8,7 +8,10 @@ namespace mironea {
 
 class Random {
 public:
-    explicit Random(std::uint32_t seed) : engine_(seed) {}
+    explicit Random(std::uint32_t seed)
+        : engine_(seed)
+    {
+    }
 
     // A uniform integer from 0 to n - 1; n must be at least 1.
     int Next(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }

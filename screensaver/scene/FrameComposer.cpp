@@ -13,13 +13,15 @@ constexpr int SnailFrames = 8;
 constexpr int TicksPerSnailFrame = 10;
 constexpr int WrittenFormTop = 250;
 
-void QueueLeaves(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue) {
+void QueueLeaves(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+{
     for (const auto& row : state.Board)
         for (const play::TMap& cell : row)
             queue.DrawSprite(textures.LeafTexture, cell.X, cell.Y, Unchanged);
 }
 
-void QueueCharacters(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue) {
+void QueueCharacters(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+{
     for (int r = 0; r < play::GridSize; ++r) {
         for (int c = 0; c < play::GridSize; ++c) {
             if (state.Board[r][c].Empty())
@@ -30,7 +32,8 @@ void QueueCharacters(play::GameState& state, TextureInventory& textures, gfx::Sp
     }
 }
 
-void QueueCollectedLines(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue) {
+void QueueCollectedLines(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+{
     for (int i = 0; i < 2; ++i) {
         if (state.CollectedLine[i].empty())
             continue;
@@ -41,7 +44,8 @@ void QueueCollectedLines(play::GameState& state, TextureInventory& textures, gfx
     }
 }
 
-void AdvanceSnailAnimation(play::GameState& state) {
+void AdvanceSnailAnimation(play::GameState& state)
+{
     if (++state.SnailFrameTicks == TicksPerSnailFrame) {
         ++state.SnailFrame;
         state.SnailFrameTicks = 0;
@@ -51,7 +55,8 @@ void AdvanceSnailAnimation(play::GameState& state) {
 }
 
 // One eighth of the facing's strip: frame f spans u from f × U / 8 to (f + 1) × U / 8.
-void QueueSnail(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue) {
+void QueueSnail(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+{
     gfx::Texture& strip = textures.SnailTextures[state.SnailFacing == 0 ? 0 : 1];
     const play::TMap& cell = state.Board[state.SnailRow][state.SnailCol];
     const float w = static_cast<float>(strip.Width()) / SnailFrames;
@@ -60,33 +65,35 @@ void QueueSnail(play::GameState& state, TextureInventory& textures, gfx::SpriteQ
     const float u1 = static_cast<float>(state.SnailFrame + 1) * strip.UExtent() / SnailFrames;
     const float v = strip.VExtent();
     queue.Queue(strip, static_cast<float>(cell.X + 10), static_cast<float>(cell.Y + 5),
-                {gfx::SpriteQueue::Vertex{0, 0, Unchanged, u0, 0}, {w, 0, Unchanged, u1, 0},
-                 {0, h, Unchanged, u0, v}, {w, h, Unchanged, u1, v}});
+        {gfx::SpriteQueue::Vertex{0, 0, Unchanged, u0, 0}, {w, 0, Unchanged, u1, 0}, {0, h, Unchanged, u0, v},
+            {w, h, Unchanged, u1, v}});
 }
 
-void QueueMusicTitle(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue) {
+void QueueMusicTitle(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+{
     gfx::Texture& title = textures.MusicTitleTexture;
-    queue.DrawSprite(title, (state.SceneWidth - title.Width()) / 2, state.SceneHeight - title.Height() - 3,
-                     MusicTitleColour);
+    queue.DrawSprite(
+        title, (state.SceneWidth - title.Width()) / 2, state.SceneHeight - title.Height() - 3, MusicTitleColour);
 }
 
-void QueueWrittenForm(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue) {
+void QueueWrittenForm(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+{
     for (int i = 0; i < 3; ++i) {
         if (state.WrittenFormLine[i].empty())
             continue;
         gfx::Texture& box = textures.WrittenFormBoxTextures[i];
         gfx::Texture& text = textures.WrittenFormTextures[i];
         queue.DrawSprite(box, (state.SceneWidth - box.Width()) / 2, WrittenFormTop + i * (box.Height() + 3), Unchanged);
-        queue.DrawSprite(text, (state.SceneWidth - text.Width()) / 2, WrittenFormTop + i * (text.Height() + 3),
-                         WrittenFormColour);
+        queue.DrawSprite(
+            text, (state.SceneWidth - text.Width()) / 2, WrittenFormTop + i * (text.Height() + 3), WrittenFormColour);
     }
 }
 
 } // namespace
 
 void FrameComposer::ComposeFrame(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue,
-                                 bool musicOn, const std::function<void()>& processMessages,
-                                 const std::function<void()>& updateFlights) {
+    bool musicOn, const std::function<void()>& processMessages, const std::function<void()>& updateFlights)
+{
     processMessages();
     queue.DrawSprite(textures.BackgroundTexture, 0, 0, Unchanged);
     QueueLeaves(state, textures, queue);

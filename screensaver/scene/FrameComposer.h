@@ -13,7 +13,7 @@ class FrameComposer {
 public:
     // The clear is the caller's; processMessages and updateFlights run at their places in the order.
     void ComposeFrame(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue, bool musicOn,
-                      const std::function<void()>& processMessages, const std::function<void()>& updateFlights);
+        const std::function<void()>& processMessages, const std::function<void()>& updateFlights);
 };
 
 } // namespace mironea::scene

@@ -3,7 +3,8 @@
 
 namespace mironea::scene {
 
-void RenderTextToTexture(gfx::Texture& text, gfx::Texture* box, std::string_view utf8, gfx::TextWriter& writer) {
+void RenderTextToTexture(gfx::Texture& text, gfx::Texture* box, std::string_view utf8, gfx::TextWriter& writer)
+{
     if (utf8.empty())
         return;
     // Slanted glyphs lean past the measured extent; half an "a" leaves room for the last one.

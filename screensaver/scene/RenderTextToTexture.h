@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/gfx/Texture.h"
 #include "platform/gfx/TextWriter.h"
+#include "platform/gfx/Texture.h"
 
 namespace mironea::scene {
 

@@ -3,7 +3,8 @@
 
 namespace mironea::scene {
 
-TextWriters::TextWriters() {
+TextWriters::TextWriters()
+{
     // All three start from the window's font: "ＭＳ 明朝", 27 px, bold.
     for (gfx::TextWriter* writer : {&CellWriter, &LineWriter, &WrittenFormWriter}) {
         writer->SetFaceName("ＭＳ 明朝");
@@ -14,7 +15,8 @@ TextWriters::TextWriters() {
     WrittenFormWriter.SetPointSize(28);
 }
 
-void TextWriters::ApplyFont(const std::string& faceName, std::optional<std::uint8_t> styleBits) {
+void TextWriters::ApplyFont(const std::string& faceName, std::optional<std::uint8_t> styleBits)
+{
     for (gfx::TextWriter* writer : {&CellWriter, &LineWriter, &WrittenFormWriter}) {
         writer->SetFaceName(faceName);
         if (styleBits)

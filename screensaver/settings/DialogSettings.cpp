@@ -51,10 +51,8 @@ bool SaveDialogSettings(const std::filesystem::path& userDataFolder, const Dialo
     if (!CreateUserDataFolder(userDataFolder, error))
         return false;
     StagedProfile ini(SetteiIniPath(userDataFolder));
-    return ini.Begin(error)
-        && WriteIniKeys(ini.Copy(), settings, error)
-        && WriteFontStyle(FontDatPath(userDataFolder), settings.FontStyle, error)
-        && ini.Commit(error);
+    return ini.Begin(error) && WriteIniKeys(ini.Copy(), settings, error)
+        && WriteFontStyle(FontDatPath(userDataFolder), settings.FontStyle, error) && ini.Commit(error);
 }
 
 } // namespace mironea::settings

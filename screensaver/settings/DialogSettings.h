@@ -27,7 +27,7 @@ struct DialogSettings {
 
 struct StoredDialogSettings {
     DialogSettings Values; // as stored; the controls clamp them to their ranges
-    int ChrCount = 0;      // of the registered password; saving never changes it
+    int ChrCount = 0; // of the registered password; saving never changes it
 };
 
 // nullopt when "Settei.ini" does not exist: the controls then keep their designed state.
@@ -35,6 +35,7 @@ std::optional<StoredDialogSettings> ReadDialogSettings(const std::filesystem::pa
 
 // Stores everything OK stores, creating the folder when needed. On failure error tells why and
 // "Settei.ini" is as it was; the password registration keys are never touched.
-bool SaveDialogSettings(const std::filesystem::path& userDataFolder, const DialogSettings& settings, std::string* error);
+bool SaveDialogSettings(
+    const std::filesystem::path& userDataFolder, const DialogSettings& settings, std::string* error);
 
 } // namespace mironea::settings

@@ -11,7 +11,7 @@ namespace mironea::settings {
 
 struct FontSettings {
     std::optional<std::string> FaceName; // unset: the writers keep their default font
-    std::optional<std::uint8_t> Style;   // unset: the style stays as it was (bold)
+    std::optional<std::uint8_t> Style; // unset: the style stays as it was (bold)
 };
 
 // Whether a face of exactly this family name (with case) is installed.

@@ -17,8 +17,7 @@ std::string ToLowerHex(std::span<const std::uint8_t> bytes);
 bool ParseLowerHex(std::string_view text, std::span<std::uint8_t> out);
 
 // The bytes of text that holds exactly 2 * Size lowercase hexadecimal digits; nullopt otherwise.
-template <std::size_t Size>
-std::optional<std::array<std::uint8_t, Size>> ParseLowerHex(std::string_view text)
+template <std::size_t Size> std::optional<std::array<std::uint8_t, Size>> ParseLowerHex(std::string_view text)
 {
     std::array<std::uint8_t, Size> bytes{};
     if (!ParseLowerHex(text, bytes))

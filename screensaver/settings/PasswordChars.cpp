@@ -12,8 +12,9 @@ bool IsPasswordChar(unsigned char ch)
 
 bool IsAcceptablePassword(std::string_view password)
 {
-    return !password.empty()
-        && std::all_of(password.begin(), password.end(), [](char c) { return IsPasswordChar(static_cast<unsigned char>(c)); });
+    return !password.empty() && std::all_of(password.begin(), password.end(), [](char c) {
+        return IsPasswordChar(static_cast<unsigned char>(c));
+    });
 }
 
 } // namespace mironea::settings

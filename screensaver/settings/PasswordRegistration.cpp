@@ -51,9 +51,7 @@ bool RegisterPassword(const std::filesystem::path& userDataFolder, std::string_v
     if (!CreateUserDataFolder(userDataFolder, error))
         return false;
     StagedProfile ini(SetteiIniPath(userDataFolder));
-    return ini.Begin(error)
-        && DeleteEarlierForm(ini.Copy(), error)
-        && WriteHashedForm(ini.Copy(), password, error)
+    return ini.Begin(error) && DeleteEarlierForm(ini.Copy(), error) && WriteHashedForm(ini.Copy(), password, error)
         && ini.Commit(error);
 }
 

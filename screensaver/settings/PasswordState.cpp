@@ -43,8 +43,8 @@ PasswordState ReadPasswordState(const profile::Profile& ini)
     int chrCount = ini.ReadInteger("PassWord", "ChrCount", 0);
     if (chrCount < 1)
         return {};
-    StoredPassword password = ini.KeyExists("PassWord", "Hash") ? ReadHashedForm(ini, chrCount)
-                                                                 : ReadEarlierForm(ini, chrCount);
+    StoredPassword password
+        = ini.KeyExists("PassWord", "Hash") ? ReadHashedForm(ini, chrCount) : ReadEarlierForm(ini, chrCount);
     if (std::holds_alternative<NoPassword>(password))
         return {};
     return {true, std::move(password)};

@@ -29,7 +29,9 @@ bool Fail(std::string* error, const std::string& message)
 } // namespace
 
 StagedProfile::StagedProfile(std::filesystem::path file)
-    : file_(std::move(file)), copyPath_(CopyPathFor(file_)), copy_(copyPath_)
+    : file_(std::move(file))
+    , copyPath_(CopyPathFor(file_))
+    , copy_(copyPath_)
 {
 }
 

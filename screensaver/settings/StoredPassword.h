@@ -9,7 +9,7 @@
 
 namespace mironea::settings {
 
-struct NoPassword {};
+struct NoPassword { };
 
 // What a registration stores: the length, the salt and SHA-256(salt ‖ password).
 struct HashedPassword {

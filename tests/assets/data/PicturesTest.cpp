@@ -11,7 +11,8 @@
 namespace {
 
 // Test names from file names: "leaf.bmp" gives "leaf".
-std::string FileStem(const char* file) {
+std::string FileStem(const char* file)
+{
     const std::string name = file;
     return name.substr(0, name.find('.'));
 }
@@ -33,11 +34,13 @@ constexpr Rgb PureGreen{0, 255, 0};
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Surface LoadBmp(const std::string& name) {
+Surface LoadBmp(const std::string& name)
+{
     return Surface(SDL_LoadBMP((DataDir + "/" + name).c_str()), SDL_FreeSurface);
 }
 
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
+Rgb PixelAt(SDL_Surface* s, int x, int y)
+{
     const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
     Uint32 value = 0;
     SDL_memcpy(&value, p, s->format->BytesPerPixel);
@@ -46,15 +49,21 @@ Rgb PixelAt(SDL_Surface* s, int x, int y) {
     return c;
 }
 
-double Linear(Uint8 channel) {
+double Linear(Uint8 channel)
+{
     const double v = channel / 255.0;
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
-double RelativeLuminance(Rgb c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
+double RelativeLuminance(Rgb c)
+{
+    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
 
-TEST(Background, IsAnOpaque800x600BaselineJpeg) {
-    std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen((DataDir + "/Haikei.jpg").c_str(), "rb"), std::fclose);
+TEST(Background, IsAnOpaque800x600BaselineJpeg)
+{
+    std::unique_ptr<FILE, decltype(&std::fclose)> file(
+        std::fopen((DataDir + "/Haikei.jpg").c_str(), "rb"), std::fclose);
     ASSERT_TRUE(file);
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
@@ -74,11 +83,15 @@ struct SnailCase {
     const char* mirrorOf; // the sheet facing the other way, frame by frame; nullptr for none
 };
 
-void PrintTo(const SnailCase& c, std::ostream* out) { *out << c.file; }
+void PrintTo(const SnailCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
 
-class SnailSheet : public ::testing::TestWithParam<SnailCase> {};
+class SnailSheet : public ::testing::TestWithParam<SnailCase> { };
 
-TEST_P(SnailSheet, HasEightKeyedFramesThatFitOnALeaf) {
+TEST_P(SnailSheet, HasEightKeyedFramesThatFitOnALeaf)
+{
     Surface sheet = LoadBmp(GetParam().file);
     Surface leaf = LoadBmp("leaf.bmp");
     ASSERT_TRUE(sheet && leaf) << SDL_GetError();
@@ -97,7 +110,8 @@ TEST_P(SnailSheet, HasEightKeyedFramesThatFitOnALeaf) {
         for (int y = 0; y < sheet->h; ++y)
             for (int x = left; x <= right; ++x) {
                 const Rgb c = PixelAt(sheet.get(), x, y);
-                if (c == PureGreen) continue;
+                if (c == PureGreen)
+                    continue;
                 ++opaque;
                 // Edges lean toward the dark outline; a greenish edge would show a fringe on the leaves.
                 EXPECT_FALSE(c.g > 160 && c.g > c.r + 60 && c.g > c.b + 60) << "green fringe at " << x << "," << y;
@@ -106,35 +120,39 @@ TEST_P(SnailSheet, HasEightKeyedFramesThatFitOnALeaf) {
     }
 }
 
-TEST_P(SnailSheet, FramesAnimateAndMirrorTheOtherFacing) {
+TEST_P(SnailSheet, FramesAnimateAndMirrorTheOtherFacing)
+{
     Surface sheet = LoadBmp(GetParam().file);
     ASSERT_TRUE(sheet) << SDL_GetError();
     const int frameWidth = sheet->w / SnailFrames;
     auto framesDiffer = [&](int a, int b) {
         for (int y = 0; y < sheet->h; ++y)
             for (int x = 0; x < frameWidth; ++x)
-                if (!(PixelAt(sheet.get(), a * frameWidth + x, y) == PixelAt(sheet.get(), b * frameWidth + x, y))) return true;
+                if (!(PixelAt(sheet.get(), a * frameWidth + x, y) == PixelAt(sheet.get(), b * frameWidth + x, y)))
+                    return true;
         return false;
     };
-    for (int f = 0; f < SnailFrames; ++f) EXPECT_TRUE(framesDiffer(f, (f + 1) % SnailFrames)) << "frame " << f;
+    for (int f = 0; f < SnailFrames; ++f)
+        EXPECT_TRUE(framesDiffer(f, (f + 1) % SnailFrames)) << "frame " << f;
 
-    if (!GetParam().mirrorOf) return;
+    if (!GetParam().mirrorOf)
+        return;
     Surface other = LoadBmp(GetParam().mirrorOf);
     ASSERT_TRUE(other && other->w == sheet->w && other->h == sheet->h);
     for (int f = 0; f < SnailFrames; ++f)
         for (int y = 0; y < sheet->h; ++y)
             for (int x = 0; x < frameWidth; ++x)
                 ASSERT_EQ(PixelAt(sheet.get(), f * frameWidth + x, y),
-                          PixelAt(other.get(), f * frameWidth + frameWidth - 1 - x, y))
+                    PixelAt(other.get(), f * frameWidth + frameWidth - 1 - x, y))
                     << "frame " << f << " at " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFacings, SnailSheet,
-                         ::testing::Values(SnailCase{"Katatumuri_0.bmp", nullptr},
-                                           SnailCase{"Katatumuri_1.bmp", "Katatumuri_0.bmp"}),
-                         [](const auto& test) { return FileStem(test.param.file); });
+    ::testing::Values(SnailCase{"Katatumuri_0.bmp", nullptr}, SnailCase{"Katatumuri_1.bmp", "Katatumuri_0.bmp"}),
+    [](const auto& test) { return FileStem(test.param.file); });
 
-TEST(Leaf, BoardOfNineByNineLeavesFitsBetweenTextLineAndMusicTitle) {
+TEST(Leaf, BoardOfNineByNineLeavesFitsBetweenTextLineAndMusicTitle)
+{
     Surface leaf = LoadBmp("leaf.bmp");
     ASSERT_TRUE(leaf) << SDL_GetError();
     EXPECT_EQ(leaf->format->BitsPerPixel, 24);
@@ -144,7 +162,8 @@ TEST(Leaf, BoardOfNineByNineLeavesFitsBetweenTextLineAndMusicTitle) {
     EXPECT_GE(leaf->h, 10 + 27);
 }
 
-TEST(Leaf, CornersAreTransparentAndTheCharacterSitsOnOpaqueLeafWithContrast) {
+TEST(Leaf, CornersAreTransparentAndTheCharacterSitsOnOpaqueLeafWithContrast)
+{
     Surface leaf = LoadBmp("leaf.bmp");
     ASSERT_TRUE(leaf) << SDL_GetError();
     const int right = leaf->w - 1, bottom = leaf->h - 1;

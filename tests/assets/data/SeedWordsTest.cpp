@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::size_t HeaderLines = 17;
 
-std::vector<std::u16string> SeedLines() {
+std::vector<std::u16string> SeedLines()
+{
     std::ifstream in(std::string(MIRONEA_ASSET_DATA_DIR) + "/追加する言葉.txt", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     EXPECT_TRUE(mironea::text::IsValidUtf8(bytes));
@@ -28,17 +29,21 @@ std::vector<std::u16string> SeedLines() {
             line += c;
         }
     }
-    if (!line.empty()) lines.push_back(mironea::text::Utf8ToUtf16(line));
+    if (!line.empty())
+        lines.push_back(mironea::text::Utf8ToUtf16(line));
     return lines;
 }
 
-bool IsHiragana(const std::u16string& text) {
+bool IsHiragana(const std::u16string& text)
+{
     for (char16_t c : text)
-        if (c < u'ぁ' || c > u'ゖ') return false;
+        if (c < u'ぁ' || c > u'ゖ')
+            return false;
     return !text.empty();
 }
 
-TEST(SeedWords, HeaderThenCompleteGroupsOfThree) {
+TEST(SeedWords, HeaderThenCompleteGroupsOfThree)
+{
     const std::vector<std::u16string> lines = SeedLines();
     ASSERT_GT(lines.size(), HeaderLines);
     EXPECT_EQ((lines.size() - HeaderLines) % 3, 0u) << "an incomplete group would be dropped";
@@ -49,7 +54,8 @@ TEST(SeedWords, HeaderThenCompleteGroupsOfThree) {
     }
 }
 
-TEST(SeedWords, EntriesAreNotBuiltInAndTheirSpeechSaysTheWholeReading) {
+TEST(SeedWords, EntriesAreNotBuiltInAndTheirSpeechSaysTheWholeReading)
+{
     const std::vector<std::u16string> lines = SeedLines();
     const std::vector<mironea::ProverbEntry> builtin = mironea::BuiltinProverbs();
     for (std::size_t i = HeaderLines; i + 2 < lines.size(); i += 3) {

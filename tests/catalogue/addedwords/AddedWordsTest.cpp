@@ -28,7 +28,8 @@ std::vector<Entry> Load(const std::filesystem::path& file)
 {
     std::vector<Entry> entries;
     for (const auto& e : LoadAddedWords(file))
-        entries.push_back({text::Utf16ToUtf8(e.WrittenForm), text::Utf16ToUtf8(e.Reading), text::Utf16ToUtf8(e.SpeechText)});
+        entries.push_back(
+            {text::Utf16ToUtf8(e.WrittenForm), text::Utf16ToUtf8(e.Reading), text::Utf16ToUtf8(e.SpeechText)});
     return entries;
 }
 
@@ -76,7 +77,10 @@ Lines Body(std::initializer_list<Lines> groups)
     return body;
 }
 
-Lines Group(const Entry& e) { return {e.writtenForm, e.reading, e.speechText}; }
+Lines Group(const Entry& e)
+{
+    return {e.writtenForm, e.reading, e.speechText};
+}
 
 struct AddedWordsCase {
     const char* name;
@@ -84,9 +88,12 @@ struct AddedWordsCase {
     std::vector<Entry> expected;
 };
 
-void PrintTo(const AddedWordsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AddedWordsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class AddedWordsTest : public testing::TestWithParam<AddedWordsCase> {};
+class AddedWordsTest : public testing::TestWithParam<AddedWordsCase> { };
 
 TEST_P(AddedWordsTest, Loads)
 {
@@ -95,9 +102,7 @@ TEST_P(AddedWordsTest, Loads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddedWordsTest,
-    testing::Values(
-        AddedWordsCase{"NoBody", {}, {}},
-        AddedWordsCase{"Lines19", {Saru[0], Saru[1]}, {}},
+    testing::Values(AddedWordsCase{"NoBody", {}, {}}, AddedWordsCase{"Lines19", {Saru[0], Saru[1]}, {}},
         AddedWordsCase{"Lines20", Saru, {SaruEntry}},
         AddedWordsCase{"Lines21WithBlankLastLine", Body({Saru, {""}}), {SaruEntry}},
         AddedWordsCase{"Lines22", Body({Saru, {"猫に小判", "ねこにこばん"}}), {SaruEntry}},

@@ -1,6 +1,6 @@
 // Checks the built-in catalogue: order, exact rows, uniqueness, alphabets and speech texts.
-#include "screensaver/catalogue/Catalogue.h"
 #include "SpeechAgreement.h"
+#include "screensaver/catalogue/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +21,30 @@ const std::vector<ProverbEntry>& Entries()
     return entries;
 }
 
-const ProverbEntry& EntryNumber(int number) { return Entries().at(number - 1); }
+const ProverbEntry& EntryNumber(int number)
+{
+    return Entries().at(number - 1);
+}
 
 std::string Describe(int number)
 {
     return "proverb " + std::to_string(number) + " " + ToUtf8(EntryNumber(number).Reading);
 }
 
-bool IsHiragana(char16_t c) { return c >= u'ぁ' && c <= u'ん'; }
+bool IsHiragana(char16_t c)
+{
+    return c >= u'ぁ' && c <= u'ん';
+}
 
 bool IsSpeechCharacter(char16_t c)
 {
     return IsHiragana(c) || c == u'ー' || c == u'\'' || c == u'/' || c == u'、' || c == u'。';
 }
 
-bool IsPhraseEnd(char16_t c) { return c == u'/' || c == u'、' || c == u'。'; }
+bool IsPhraseEnd(char16_t c)
+{
+    return c == u'/' || c == u'、' || c == u'。';
+}
 
 std::vector<std::u16string> AccentPhrases(const std::u16string& speech)
 {
@@ -66,24 +75,23 @@ struct ExactRow {
 TEST(BuiltinProverbs, RowsShowingEachSpellingAreExact)
 {
     const ExactRow rows[] = {
-        { 1, u"おににかなぼう", u"鬼に金棒", u"おに'に/かな'ぼー" },
-        { 2, u"さるもきからおちる", u"猿も木から落ちる", u"さ'るも/き'から/おち'る" },
-        { 5, u"うそもほうべん", u"うそも方便", u"う'そも/ほーべ'ん" },
-        { 6, u"たなからぼたもち", u"棚からぼた餅", u"たなからぼたもち" },
-        { 15, u"たびはみちづれよはなさけ", u"旅は道連れ世は情け", u"たび'わみちずれ、よ'わなさけ" },
-        { 21, u"いしゃのふようじょう", u"医者の不養生", u"いしゃの/ふよ'ーじょー" },
-        { 43, u"かべにみみありしょうじにめあり", u"壁に耳あり障子に目あり",
-            u"かべにみみ'あり。しょうじにめ'あり" },
-        { 51, u"のうあるたかはつめをかくす", u"能ある鷹は爪を隠す", u"の'おあるたかわ/つめをかく'す" },
-        { 59, u"あばたもえくぼ", u"あばたもえくぼ", u"あばたも/え'くぼ" },
-        { 82, u"くちはっちょうてはっちょう", u"口八丁手八丁", u"くちはっ'ちょー/てはっ'ちょー" },
-        { 120, u"おおおとこそうみにちえがまわりかね", u"大男総身に知恵が回りかね",
-            u"おおお'とこ、そ'うみに/ちえ'が/まわりか'ね" },
-        { 155, u"あおはあいよりいでてあいよりあおし", u"青は藍より出でて藍より青し",
-            u"あ'おわ/あ'いより/い'でて、あ'いより/あ'おし" },
-        { 161, u"いつまでもあるとおもうなおやとかね", u"いつまでもあると思うな親と金",
-            u"い'つまでも/あ'ると/おも'うな、おや'と/かね" },
-        { 166, u"ひかれもののこうた", u"引かれ者の小唄", u"ひかれものの/こうた" },
+        {1, u"おににかなぼう", u"鬼に金棒", u"おに'に/かな'ぼー"},
+        {2, u"さるもきからおちる", u"猿も木から落ちる", u"さ'るも/き'から/おち'る"},
+        {5, u"うそもほうべん", u"うそも方便", u"う'そも/ほーべ'ん"},
+        {6, u"たなからぼたもち", u"棚からぼた餅", u"たなからぼたもち"},
+        {15, u"たびはみちづれよはなさけ", u"旅は道連れ世は情け", u"たび'わみちずれ、よ'わなさけ"},
+        {21, u"いしゃのふようじょう", u"医者の不養生", u"いしゃの/ふよ'ーじょー"},
+        {43, u"かべにみみありしょうじにめあり", u"壁に耳あり障子に目あり", u"かべにみみ'あり。しょうじにめ'あり"},
+        {51, u"のうあるたかはつめをかくす", u"能ある鷹は爪を隠す", u"の'おあるたかわ/つめをかく'す"},
+        {59, u"あばたもえくぼ", u"あばたもえくぼ", u"あばたも/え'くぼ"},
+        {82, u"くちはっちょうてはっちょう", u"口八丁手八丁", u"くちはっ'ちょー/てはっ'ちょー"},
+        {120, u"おおおとこそうみにちえがまわりかね", u"大男総身に知恵が回りかね",
+            u"おおお'とこ、そ'うみに/ちえ'が/まわりか'ね"},
+        {155, u"あおはあいよりいでてあいよりあおし", u"青は藍より出でて藍より青し",
+            u"あ'おわ/あ'いより/い'でて、あ'いより/あ'おし"},
+        {161, u"いつまでもあるとおもうなおやとかね", u"いつまでもあると思うな親と金",
+            u"い'つまでも/あ'ると/おも'うな、おや'と/かね"},
+        {166, u"ひかれもののこうた", u"引かれ者の小唄", u"ひかれものの/こうた"},
     };
     for (const ExactRow& row : rows) {
         SCOPED_TRACE("proverb " + std::to_string(row.Number));
@@ -102,17 +110,16 @@ struct TextField {
 TEST(BuiltinProverbs, NoTwoEntriesShareAText)
 {
     const TextField fields[] = {
-        { "reading", &ProverbEntry::Reading },
-        { "written form", &ProverbEntry::WrittenForm },
-        { "speech text", &ProverbEntry::SpeechText },
+        {"reading", &ProverbEntry::Reading},
+        {"written form", &ProverbEntry::WrittenForm},
+        {"speech text", &ProverbEntry::SpeechText},
     };
     for (const TextField& field : fields) {
         std::set<std::u16string> seen;
         for (size_t i = 0; i < Entries().size(); ++i) {
             const std::u16string& text = Entries()[i].*field.Member;
             EXPECT_TRUE(seen.insert(text).second)
-                << field.Name << " of " << Describe(static_cast<int>(i) + 1) << " repeats "
-                << ToUtf8(text);
+                << field.Name << " of " << Describe(static_cast<int>(i) + 1) << " repeats " << ToUtf8(text);
         }
     }
 }
@@ -167,16 +174,16 @@ struct AgreementCase {
 TEST(SpeechDisagreement, AllowsOnlyTheNotationsSpellings)
 {
     const AgreementCase cases[] = {
-        { u"かなぼう", u"かな'ぼー", true },
-        { u"せいてん", u"せーてん", true },
-        { u"きゅうそ", u"きゅ'ーそ", true },
-        { u"みちづれ", u"みちずれ", true },
-        { u"のうある", u"の'おある", true },
-        { u"かなぼう", u"かなぼお", false },   // only のう turns into お
-        { u"たいぼく", u"たーぼく", false },   // い does not lengthen an a-row kana
-        { u"おおかみ", u"ーおかみ", false },   // ー needs a kana before it
-        { u"うそから", u"うそかた", false },
-        { u"うそから", u"うそか", false },
+        {u"かなぼう", u"かな'ぼー", true},
+        {u"せいてん", u"せーてん", true},
+        {u"きゅうそ", u"きゅ'ーそ", true},
+        {u"みちづれ", u"みちずれ", true},
+        {u"のうある", u"の'おある", true},
+        {u"かなぼう", u"かなぼお", false}, // only のう turns into お
+        {u"たいぼく", u"たーぼく", false}, // い does not lengthen an a-row kana
+        {u"おおかみ", u"ーおかみ", false}, // ー needs a kana before it
+        {u"うそから", u"うそかた", false},
+        {u"うそから", u"うそか", false},
     };
     for (const AgreementCase& c : cases) {
         SCOPED_TRACE(ToUtf8(c.Reading) + " spoken " + ToUtf8(c.Speech));

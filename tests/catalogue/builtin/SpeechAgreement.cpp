@@ -13,28 +13,44 @@ constexpr std::u16string_view URow = u"うくすつぬふむゆるぐずづぶ�
 constexpr std::u16string_view ERow = u"えけせてねへめれげぜでべぺ";
 constexpr std::u16string_view ORow = u"おこそとのほもよろをごぞどぼぽょ";
 
-bool In(std::u16string_view set, char16_t c) { return set.find(c) != std::u16string_view::npos; }
+bool In(std::u16string_view set, char16_t c)
+{
+    return set.find(c) != std::u16string_view::npos;
+}
 
 // The vowel kana that lengthen the kana before them ("ぼう", "せい", "きゅう").
 std::u16string_view LengtheningVowels(char16_t previous)
 {
-    if (In(ARow, previous)) return u"あ";
-    if (In(IRow, previous)) return u"い";
-    if (In(URow, previous)) return u"う";
-    if (In(ERow, previous)) return u"えい";
-    if (In(ORow, previous)) return u"おう";
+    if (In(ARow, previous))
+        return u"あ";
+    if (In(IRow, previous))
+        return u"い";
+    if (In(URow, previous))
+        return u"う";
+    if (In(ERow, previous))
+        return u"えい";
+    if (In(ORow, previous))
+        return u"おう";
     return u"";
 }
 
-bool IsMark(char16_t c) { return c == u'\'' || c == u'/' || c == u'、' || c == u'。'; }
+bool IsMark(char16_t c)
+{
+    return c == u'\'' || c == u'/' || c == u'、' || c == u'。';
+}
 
 bool SpokenAs(char16_t spoken, char16_t written, char16_t previous)
 {
-    if (spoken == written) return true;
-    if (spoken == u'ー') return In(LengtheningVowels(previous), written);
-    if (spoken == u'わ') return written == u'は';
-    if (spoken == u'ず') return written == u'づ';
-    if (spoken == u'お') return written == u'う' && previous == u'の';
+    if (spoken == written)
+        return true;
+    if (spoken == u'ー')
+        return In(LengtheningVowels(previous), written);
+    if (spoken == u'わ')
+        return written == u'は';
+    if (spoken == u'ず')
+        return written == u'づ';
+    if (spoken == u'お')
+        return written == u'う' && previous == u'の';
     return false;
 }
 
@@ -69,13 +85,12 @@ std::string SpeechDisagreement(const std::u16string& reading, const std::u16stri
         if (!IsMark(c))
             spoken += c;
     if (spoken.size() != reading.size())
-        return "spoken length " + std::to_string(spoken.size()) + ", reading length "
-            + std::to_string(reading.size());
+        return "spoken length " + std::to_string(spoken.size()) + ", reading length " + std::to_string(reading.size());
     for (size_t i = 0; i < reading.size(); ++i) {
         char16_t previous = i > 0 ? reading[i - 1] : u'\0';
         if (!SpokenAs(spoken[i], reading[i], previous))
-            return "kana " + std::to_string(i + 1) + ": \"" + ToUtf8(spoken.substr(i, 1))
-                + "\" for \"" + ToUtf8(reading.substr(i, 1)) + "\"";
+            return "kana " + std::to_string(i + 1) + ": \"" + ToUtf8(spoken.substr(i, 1)) + "\" for \""
+                + ToUtf8(reading.substr(i, 1)) + "\"";
     }
     return {};
 }

@@ -12,7 +12,10 @@ void Require(bool condition)
         std::abort();
 }
 
-bool IsBlank(const std::u16string& s) { return s.empty() || s == u" " || s == u"\u3000"; }
+bool IsBlank(const std::u16string& s)
+{
+    return s.empty() || s == u" " || s == u"\u3000";
+}
 
 } // namespace
 

@@ -18,10 +18,22 @@ struct Event {
     int y = 0;
 };
 
-Event Key() { return {Event::KeyDown}; }
-Event Delete() { return {Event::DeleteDown}; }
-Event Press(unsigned char ch) { return {Event::Press, ch}; }
-Event Move(int x, int y) { return {Event::Move, 0, x, y}; }
+Event Key()
+{
+    return {Event::KeyDown};
+}
+Event Delete()
+{
+    return {Event::DeleteDown};
+}
+Event Press(unsigned char ch)
+{
+    return {Event::Press, ch};
+}
+Event Move(int x, int y)
+{
+    return {Event::Move, 0, x, y};
+}
 
 std::vector<Event> Typed(const std::string& text)
 {
@@ -44,10 +56,10 @@ int FirstClose(ExitRules& rules, const std::vector<Event>& events)
 {
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event& e = events[i];
-        bool close = e.kind == Event::KeyDown      ? rules.OnKeyDown(false)
-                     : e.kind == Event::DeleteDown ? rules.OnKeyDown(true)
-                     : e.kind == Event::Press      ? rules.OnKeyPress(e.ch)
-                                                   : rules.OnMouseMove(e.x, e.y);
+        bool close = e.kind == Event::KeyDown ? rules.OnKeyDown(false)
+            : e.kind == Event::DeleteDown     ? rules.OnKeyDown(true)
+            : e.kind == Event::Press          ? rules.OnKeyPress(e.ch)
+                                              : rules.OnMouseMove(e.x, e.y);
         if (close)
             return static_cast<int>(i);
     }
@@ -67,7 +79,8 @@ TEST(ExitRules, NormalModeEndsOnAnyKeyOrARealMove)
         {"Delete goes down", {Delete()}, 0},
         {"a character", {Press('a')}, 0},
         {"first move only records, however far", {Move(700, 500)}, -1},
-        {"within 10 pixels on both axes", {Move(100, 100), Move(110, 110), Move(90, 90), Move(110, 90), Move(100, 100)}, -1},
+        {"within 10 pixels on both axes", {Move(100, 100), Move(110, 110), Move(90, 90), Move(110, 90), Move(100, 100)},
+            -1},
         {"11 to the right", {Move(100, 100), Move(111, 100)}, 1},
         {"11 to the left", {Move(100, 100), Move(89, 100)}, 1},
         {"11 down", {Move(100, 100), Move(100, 111)}, 1},
@@ -85,7 +98,8 @@ TEST(ExitRules, NormalModeEndsOnAnyKeyOrARealMove)
 PasswordState HashedPassword(const std::string& password)
 {
     auto salt = *settings::DrawSalt();
-    return {true, settings::HashedPassword{static_cast<int>(password.size()), salt, settings::DigestOf(salt, password)}};
+    return {
+        true, settings::HashedPassword{static_cast<int>(password.size()), salt, settings::DigestOf(salt, password)}};
 }
 
 PasswordState EarlierPassword(const std::string& password)
@@ -107,7 +121,7 @@ TEST(ExitRules, PasswordModeEndsOnlyWhenTheWholeEntryIsThePassword)
         {"Delete in the middle starts again", Then(Then(Typed("Pw"), {Delete()}), Typed("3!")), -1},
         {"only the start of the password", Typed("Pw3"), -1},
         {"after a long wrong entry, Delete and the password",
-         Then(Then(Typed(std::string(100, 'z')), {Delete()}), password), 201 + last},
+            Then(Then(Typed(std::string(100, 'z')), {Delete()}), password), 201 + last},
     };
     for (const PasswordState& stored : {HashedPassword("Pw3!"), EarlierPassword("Pw3!")}) {
         for (const Case& c : cases) {

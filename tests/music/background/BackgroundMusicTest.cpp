@@ -1,6 +1,6 @@
 // The background music with a recording player and a hand-set clock.
-#include "MusicFakes.h"
 #include "screensaver/music/BackgroundMusic.h"
+#include "MusicFakes.h"
 #include "screensaver/music/MusicFiles.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 namespace mironea::music {
 namespace {
 
+using settings::MusicSettings;
 using test::FakeHost;
 using test::FakePlayer;
-using settings::MusicSettings;
 
 constexpr std::uint32_t SetUpTime = 3000;
 constexpr std::uint32_t TickMs = 25;
@@ -58,8 +58,8 @@ struct DueCase {
 TEST_F(BackgroundMusicTest, SetUpIsDueOnceThreeSecondsAfterStart)
 {
     const DueCase cases[] = {
-        {0, 100000, false},     // start-up not finished
-        {1000, 3999, false},    {1000, 4000, true}, {1000, 4001, true},
+        {0, 100000, false}, // start-up not finished
+        {1000, 3999, false}, {1000, 4000, true}, {1000, 4001, true},
         {4294967000u, 1000, false}, // the sum is not allowed to wrap
     };
     for (const DueCase& c : cases) {
@@ -76,7 +76,7 @@ struct ChoiceCase {
     const char* name;
     bool settingsFileExists;
     int mode;
-    const char* musicName;  // relative to the test folder; "" stays empty
+    const char* musicName; // relative to the test folder; "" stays empty
     const char* musicFolda; // likewise; "." is the test folder
     std::vector<const char*> files;
     bool musicOn;
@@ -131,10 +131,8 @@ TEST_P(MusicChoiceTest, SetUpChoosesTheMusicOfTheSettings)
     EXPECT_EQ(host.titles.front(), MusicTitle(first));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, MusicChoiceTest,
-    testing::Values(
-        ChoiceCase{"NoSettingsFile", false, 1, "song.mp3", "", {"song.mp3"}, false, false, 1},
+INSTANTIATE_TEST_SUITE_P(Settings, MusicChoiceTest,
+    testing::Values(ChoiceCase{"NoSettingsFile", false, 1, "song.mp3", "", {"song.mp3"}, false, false, 1},
         ChoiceCase{"ModeNone", true, 0, "song.mp3", ".", {"song.mp3"}, false, false, 1},
         ChoiceCase{"OneFile", true, 1, "song.mp3", "", {"song.mp3"}, true, false, 2},
         ChoiceCase{"OneFileMissing", true, 1, "gone.mp3", "", {"song.mp3"}, false, false, 1},
@@ -194,7 +192,7 @@ void PrintTo(const EndCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Mp3EndTest : public BackgroundMusicTest, public testing::WithParamInterface<EndCase> {};
+class Mp3EndTest : public BackgroundMusicTest, public testing::WithParamInterface<EndCase> { };
 
 TEST_P(Mp3EndTest, TrackIsOverOneSecondAfterItsWholeSecondsHavePassed)
 {
@@ -214,10 +212,9 @@ TEST_P(Mp3EndTest, TrackIsOverOneSecondAfterItsWholeSecondsHavePassed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, Mp3EndTest,
-                         testing::Values(EndCase{"Unknown", 0, SetUpTime}, EndCase{"ThreeSeconds", 3, SetUpTime},
-                                         EndCase{"FourMinutes", 240, 123456},
-                                         EndCase{"StartNearTheClockWrap", 2, 4294960000u}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+    testing::Values(EndCase{"Unknown", 0, SetUpTime}, EndCase{"ThreeSeconds", 3, SetUpTime},
+        EndCase{"FourMinutes", 240, 123456}, EndCase{"StartNearTheClockWrap", 2, 4294960000u}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BackgroundMusicTest, Mp3EndSumIsTakenIn64Bits)
 {
@@ -250,7 +247,7 @@ TEST_F(BackgroundMusicTest, MidiIsPolledOnEvery40thTickAndRewoundWhenItHasStoppe
 TEST_F(BackgroundMusicTest, RandomPlayStartsEveryTrackOnceInEachCycle)
 {
     std::vector<std::string> tracks = {folder.AddFile("a.mp3"), folder.AddFile("b.mid"), folder.AddFile("x/c.mp3"),
-                                       folder.AddFile("x/y/d.MID"), folder.AddFile(".e.mp3")};
+        folder.AddFile("x/y/d.MID"), folder.AddFile(".e.mp3")};
     player.playSeconds[tracks[0]] = 2;
     PlayFolder();
     ASSERT_EQ(music.State().TrackCount, 5);
@@ -327,7 +324,8 @@ TEST_F(BackgroundMusicTest, DamagedSingleMidiIsOpenedAfreshAtTheNextPoll)
 
 TEST_F(BackgroundMusicTest, DamagedTracksDoNotStopRandomPlay)
 {
-    std::vector<std::string> broken = {folder.AddFile("bad1.mp3"), folder.AddFile("bad2.mid"), folder.AddFile("bad3.mp3")};
+    std::vector<std::string> broken
+        = {folder.AddFile("bad1.mp3"), folder.AddFile("bad2.mid"), folder.AddFile("bad3.mp3")};
     std::string good = folder.AddFile("good.mp3");
     player.damaged.insert(broken.begin(), broken.end());
     PlayFolder();

@@ -16,8 +16,8 @@ namespace mironea::music::test {
 class FakePlayer : public audio::MusicPlayback {
 public:
     std::map<std::string, int> playSeconds; // by path; 0 when not listed
-    std::set<std::string> damaged;          // paths that fail to open
-    bool playing = false;                   // what IsPlaying answers
+    std::set<std::string> damaged; // paths that fail to open
+    bool playing = false; // what IsPlaying answers
 
     std::vector<std::string> calls; // "Open <path>", "Play", "Stop", "Close"
     mutable int playingQueries = 0;

@@ -1,6 +1,6 @@
 // Music file types by extension, titles, and the search of a folder tree.
-#include "MusicFakes.h"
 #include "screensaver/music/MusicFiles.h"
+#include "MusicFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,15 @@ struct TypeCase {
 TEST(MusicFilesTest, TypeIsDecidedByTheExtensionWithoutRegardToCase)
 {
     const TypeCase cases[] = {
-        {"/m/SONG.MID", true, true},     {"/m/Song.Mp3", false, true},     {"/m/tune.mid", true, true},
-        {"/m/a.mid.mp3", false, true},   {"/m/a.mp3.mid", true, true},     {"/m/chime.wav", false, false},
-        {"/m.mid/noextension", false, false}, {"/m/.mid", true, true},     {"/m/mid", false, false},
+        {"/m/SONG.MID", true, true},
+        {"/m/Song.Mp3", false, true},
+        {"/m/tune.mid", true, true},
+        {"/m/a.mid.mp3", false, true},
+        {"/m/a.mp3.mid", true, true},
+        {"/m/chime.wav", false, false},
+        {"/m.mid/noextension", false, false},
+        {"/m/.mid", true, true},
+        {"/m/mid", false, false},
     };
     for (const TypeCase& c : cases) {
         EXPECT_EQ(IsMidiFile(c.path), c.midi) << c.path;
@@ -45,8 +51,10 @@ TEST(MusicFilesTest, SearchFindsTracksInAllSubfoldersHiddenOnesIncluded)
 {
     test::MusicFolder folder;
     std::vector<std::string> tracks = {
-        folder.AddFile("a/one.mp3"),        folder.AddFile("a/b/c/TWO.MID"),
-        folder.AddFile(".hidden/three.Mp3"), folder.AddFile("a/.four.mid"),
+        folder.AddFile("a/one.mp3"),
+        folder.AddFile("a/b/c/TWO.MID"),
+        folder.AddFile(".hidden/three.Mp3"),
+        folder.AddFile("a/.four.mid"),
         folder.AddFile("folder.mp3/five.mid"),
     };
     folder.AddFile("a/chime.wav");

@@ -16,7 +16,8 @@ constexpr Uint32 DeadlineMs = 60000;
 
 } // namespace
 
-DiskCapture::DiskCapture(std::filesystem::path file) : file_(std::move(file))
+DiskCapture::DiskCapture(std::filesystem::path file)
+    : file_(std::move(file))
 {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);

@@ -1,8 +1,8 @@
 // Effect channels: a loaded WAV restarts audibly; files that cannot be loaded are named.
+#include "platform/audio/EffectChannels.h"
 #include "DiskCapture.h"
 #include "SoundFiles.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/EffectChannels.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ void PrintTo(const BadEffect& c, std::ostream* os)
     *os << c.name;
 }
 
-class EffectChannelsBadFileTest : public EffectChannelsTest, public testing::WithParamInterface<BadEffect> {};
+class EffectChannelsBadFileTest : public EffectChannelsTest, public testing::WithParamInterface<BadEffect> { };
 
 TEST_P(EffectChannelsBadFileTest, LoadFailsNamingTheFile)
 {
@@ -70,12 +70,10 @@ TEST_P(EffectChannelsBadFileTest, LoadFailsNamingTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EffectChannelsBadFileTest,
-                         testing::Values(BadEffect{"missing", 0, "", false},
-                                         BadEffect{"text", 0, "not a sound\n", true},
-                                         BadEffect{"cut_header", 1, std::string("RIFF\x24\0\0\0WAVEfmt ", 16), true},
-                                         BadEffect{"channel_minus_one", -1, "", false},
-                                         BadEffect{"channel_eight", 8, "", false}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+    testing::Values(BadEffect{"missing", 0, "", false}, BadEffect{"text", 0, "not a sound\n", true},
+        BadEffect{"cut_header", 1, std::string("RIFF\x24\0\0\0WAVEfmt ", 16), true},
+        BadEffect{"channel_minus_one", -1, "", false}, BadEffect{"channel_eight", 8, "", false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace mironea::audio

@@ -1,8 +1,8 @@
 // Real playback of MP3 and MIDI files into SDL's disk output, and clean errors for bad files.
+#include "platform/audio/MusicPlayer.h"
 #include "DiskCapture.h"
 #include "SoundFiles.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/MusicPlayer.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -37,10 +37,7 @@ protected:
         ASSERT_EQ(channels, 2);
     }
 
-    double RmsOfNextSecond()
-    {
-        return Rms(capture.SamplesAfter(capture.BytesWritten(), 1.0));
-    }
+    double RmsOfNextSecond() { return Rms(capture.SamplesAfter(capture.BytesWritten(), 1.0)); }
 };
 
 TEST_F(MusicPlayerTest, PlaysAMidiFileAudibly)
@@ -90,7 +87,7 @@ void PrintTo(const BadFile& c, std::ostream* os)
     *os << c.name;
 }
 
-class MusicPlayerBadFileTest : public MusicPlayerTest, public testing::WithParamInterface<BadFile> {};
+class MusicPlayerBadFileTest : public MusicPlayerTest, public testing::WithParamInterface<BadFile> { };
 
 TEST_P(MusicPlayerBadFileTest, GivesACleanErrorNamingTheFile)
 {
@@ -106,15 +103,13 @@ TEST_P(MusicPlayerBadFileTest, GivesACleanErrorNamingTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MusicPlayerBadFileTest,
-                         testing::Values(BadFile{"missing.mp3", "", false},
-                                         BadFile{"empty.mp3", "", true},
-                                         BadFile{"text.mp3", "this is not music at all\n", true},
-                                         BadFile{"cut.mid", std::string("MThd\0\0\0\x06\0", 9), true},
-                                         BadFile{"text.mid", "MIDI? no.\n", true}),
-                         [](const auto& testCase) {
-                             std::string name = testCase.param.name;
-                             return name.replace(name.find('.'), 1, "_");
-                         });
+    testing::Values(BadFile{"missing.mp3", "", false}, BadFile{"empty.mp3", "", true},
+        BadFile{"text.mp3", "this is not music at all\n", true},
+        BadFile{"cut.mid", std::string("MThd\0\0\0\x06\0", 9), true}, BadFile{"text.mid", "MIDI? no.\n", true}),
+    [](const auto& testCase) {
+        std::string name = testCase.param.name;
+        return name.replace(name.find('.'), 1, "_");
+    });
 
 } // namespace
 } // namespace mironea::audio

@@ -54,11 +54,10 @@ void WriteSineWav(const std::filesystem::path& path, double seconds, double freq
 void WriteMidiNote(const std::filesystem::path& path)
 {
     // 96 ticks per quarter note at the default 120 beats per minute: 192 ticks are one second.
-    const std::string events{
-        "\x00\xC0\x00"         // piano
-        "\x00\x90\x3C\x64"     // middle C on
-        "\x81\x40\x80\x3C\x40" // off after 192 ticks
-        "\x00\xFF\x2F\x00",    // end of track
+    const std::string events{"\x00\xC0\x00" // piano
+                             "\x00\x90\x3C\x64" // middle C on
+                             "\x81\x40\x80\x3C\x40" // off after 192 ticks
+                             "\x00\xFF\x2F\x00", // end of track
         16};
     std::string midi = "MThd";
     PutBigEndian(midi, 6, 4);

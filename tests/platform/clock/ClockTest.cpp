@@ -6,7 +6,10 @@
 namespace mironea::clock {
 namespace {
 
-std::int32_t ElapsedSince(std::uint32_t start) { return static_cast<std::int32_t>(NowMs() - start); }
+std::int32_t ElapsedSince(std::uint32_t start)
+{
+    return static_cast<std::int32_t>(NowMs() - start);
+}
 
 TEST(ClockTest, SleepsLastAtLeastTheirTime)
 {

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 // Sets or clears an environment variable for one test.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name)
+    ScopedEnvironment(const char* name, std::optional<std::string> value)
+        : name_(name)
     {
         if (const char* old = std::getenv(name))
             old_ = old;
@@ -51,12 +52,15 @@ struct DocumentsCase {
     const char* name;
     ConfigHome configHome;
     std::optional<std::string> userDirs; // written to the config folder in use; nullopt: no file
-    std::string expected;                // "HOME" stands for the temporary home folder
+    std::string expected; // "HOME" stands for the temporary home folder
 };
 
-void PrintTo(const DocumentsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DocumentsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class DocumentsFolderTest : public testing::TestWithParam<DocumentsCase> {};
+class DocumentsFolderTest : public testing::TestWithParam<DocumentsCase> { };
 
 TEST_P(DocumentsFolderTest, Finds)
 {
@@ -71,9 +75,9 @@ TEST_P(DocumentsFolderTest, Finds)
 
     ScopedEnvironment homeVariable("HOME", homePath);
     ScopedEnvironment configVariable("XDG_CONFIG_HOME",
-        c.configHome == ConfigHome::Default ? std::nullopt
-        : c.configHome == ConfigHome::Custom ? std::optional<std::string>(custom.string())
-                                             : std::optional<std::string>("relative/config"));
+        c.configHome == ConfigHome::Default      ? std::nullopt
+            : c.configHome == ConfigHome::Custom ? std::optional<std::string>(custom.string())
+                                                 : std::optional<std::string>("relative/config"));
 
     const std::string expected = ReplaceAll(c.expected, "HOME", homePath);
     EXPECT_EQ(DocumentsFolder(), expected);
@@ -81,8 +85,7 @@ TEST_P(DocumentsFolderTest, Finds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentsFolderTest,
-    testing::Values(
-        DocumentsCase{"NoUserDirs", ConfigHome::Default, std::nullopt, "HOME/Documents"},
+    testing::Values(DocumentsCase{"NoUserDirs", ConfigHome::Default, std::nullopt, "HOME/Documents"},
         DocumentsCase{"HomeRelative", ConfigHome::Default, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "HOME/Dokumente"},
         DocumentsCase{"Absolute", ConfigHome::Default, "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", "/srv/docs"},
         DocumentsCase{"TrailingSlash", ConfigHome::Default, "XDG_DOCUMENTS_DIR=\"$HOME/Docs/\"\n", "HOME/Docs"},
@@ -95,11 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DocumentsFolderTest,
         DocumentsCase{"LaterAssignmentWins", ConfigHome::Default,
             "XDG_DOCUMENTS_DIR=\"$HOME/a\"\nXDG_DOCUMENTS_DIR=\"$HOME/b\"\n", "HOME/b"},
         DocumentsCase{"RelativeValueIgnored", ConfigHome::Default, "XDG_DOCUMENTS_DIR=\"Docs\"\n", "HOME/Documents"},
-        DocumentsCase{"OtherVariableIgnored", ConfigHome::Default, "XDG_DOCUMENTS_DIR=\"$HOMEX/Docs\"\n",
-            "HOME/Documents"},
+        DocumentsCase{
+            "OtherVariableIgnored", ConfigHome::Default, "XDG_DOCUMENTS_DIR=\"$HOMEX/Docs\"\n", "HOME/Documents"},
         DocumentsCase{"CustomConfigHome", ConfigHome::Custom, "XDG_DOCUMENTS_DIR=\"$HOME/Custom\"\n", "HOME/Custom"},
-        DocumentsCase{"RelativeConfigHomeIgnored", ConfigHome::Relative, "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n",
-            "HOME/Docs"}),
+        DocumentsCase{
+            "RelativeConfigHomeIgnored", ConfigHome::Relative, "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", "HOME/Docs"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(FoldersTest, ProgramFolderHoldsTheRunningTest)

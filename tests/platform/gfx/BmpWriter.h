@@ -14,15 +14,22 @@ enum class BmpKind { Palette4, Palette8, Rgb24, Rgb32, Argb32WithAlphaMask };
 class BmpWriter {
 public:
     // pixels: rows top to bottom, 0xAARRGGBB. Only the 32-bit kinds store alpha.
-    static void Write(const std::string& path, BmpKind kind, int width, int height, const std::vector<std::uint32_t>& pixels) {
+    static void Write(
+        const std::string& path, BmpKind kind, int width, int height, const std::vector<std::uint32_t>& pixels)
+    {
         BmpWriter writer(kind, width, height, pixels);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(writer.bytes_.data()),
-                                                   static_cast<std::streamsize>(writer.bytes_.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(writer.bytes_.data()),
+                static_cast<std::streamsize>(writer.bytes_.size()));
     }
 
 private:
     BmpWriter(BmpKind kind, int width, int height, const std::vector<std::uint32_t>& pixels)
-        : kind_(kind), width_(width), height_(height), pixels_(pixels) {
+        : kind_(kind)
+        , width_(width)
+        , height_(height)
+        , pixels_(pixels)
+    {
         MakePalette();
         const int infoSize = kind == BmpKind::Argb32WithAlphaMask ? 108 : 40;
         const int dataOffset = 14 + infoSize + static_cast<int>(palette_.size()) * 4;
@@ -54,34 +61,47 @@ private:
             PutRow(y);
     }
 
-    int Bits() const {
+    int Bits() const
+    {
         switch (kind_) {
-        case BmpKind::Palette4: return 4;
-        case BmpKind::Palette8: return 8;
-        case BmpKind::Rgb24: return 24;
-        default: return 32;
+        case BmpKind::Palette4:
+            return 4;
+        case BmpKind::Palette8:
+            return 8;
+        case BmpKind::Rgb24:
+            return 24;
+        default:
+            return 32;
         }
     }
     int RowBytes() const { return (width_ * Bits() + 31) / 32 * 4; }
 
-    void MakePalette() {
+    void MakePalette()
+    {
         if (Bits() > 8)
             return;
         for (std::uint32_t p : pixels_)
             if (std::find(palette_.begin(), palette_.end(), p & 0x00FFFFFF) == palette_.end())
                 palette_.push_back(p & 0x00FFFFFF);
     }
-    std::uint32_t PaletteIndex(std::uint32_t p) const {
-        return static_cast<std::uint32_t>(std::find(palette_.begin(), palette_.end(), p & 0x00FFFFFF) - palette_.begin());
+    std::uint32_t PaletteIndex(std::uint32_t p) const
+    {
+        return static_cast<std::uint32_t>(
+            std::find(palette_.begin(), palette_.end(), p & 0x00FFFFFF) - palette_.begin());
     }
 
-    void PutRow(int y) {
+    void PutRow(int y)
+    {
         std::vector<std::uint8_t> row(RowBytes(), 0);
         for (int x = 0; x < width_; ++x) {
             const std::uint32_t p = pixels_[y * width_ + x];
             switch (kind_) {
-            case BmpKind::Palette4: row[x / 2] |= PaletteIndex(p) << (x % 2 == 0 ? 4 : 0); break;
-            case BmpKind::Palette8: row[x] = static_cast<std::uint8_t>(PaletteIndex(p)); break;
+            case BmpKind::Palette4:
+                row[x / 2] |= PaletteIndex(p) << (x % 2 == 0 ? 4 : 0);
+                break;
+            case BmpKind::Palette8:
+                row[x] = static_cast<std::uint8_t>(PaletteIndex(p));
+                break;
             case BmpKind::Rgb24:
                 for (int c = 0; c < 3; ++c)
                     row[x * 3 + c] = static_cast<std::uint8_t>(p >> (8 * c));
@@ -94,11 +114,13 @@ private:
         bytes_.insert(bytes_.end(), row.begin(), row.end());
     }
 
-    void Put16(std::uint32_t v) {
+    void Put16(std::uint32_t v)
+    {
         for (int i = 0; i < 2; ++i)
             bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
-    void Put32(std::uint32_t v) {
+    void Put32(std::uint32_t v)
+    {
         for (int i = 0; i < 4; ++i)
             bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }

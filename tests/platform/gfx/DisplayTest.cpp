@@ -11,7 +11,8 @@
 namespace mironea::gfx {
 namespace {
 
-TEST(Display, OpensAWindowAndPresentsAFrame) {
+TEST(Display, OpensAWindowAndPresentsAFrame)
+{
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "no X display";
     setenv("MIRONEA_WINDOW", "1", 1);

@@ -6,14 +6,19 @@
 namespace mironea::gfx {
 namespace {
 
-TEST(SceneFit, ScalesToFitWithBarsOnTheLongSide) {
+TEST(SceneFit, ScalesToFitWithBarsOnTheLongSide)
+{
     struct Case {
         int w, h;
         SDL_Rect fit;
     };
     const Case cases[] = {
-        {800, 600, {0, 0, 800, 600}},     {1600, 1200, {0, 0, 1600, 1200}}, {1920, 1080, {240, 0, 1440, 1080}},
-        {1280, 1024, {0, 32, 1280, 960}}, {640, 480, {0, 0, 640, 480}},     {0, 0, {0, 0, 0, 0}},
+        {800, 600, {0, 0, 800, 600}},
+        {1600, 1200, {0, 0, 1600, 1200}},
+        {1920, 1080, {240, 0, 1440, 1080}},
+        {1280, 1024, {0, 32, 1280, 960}},
+        {640, 480, {0, 0, 640, 480}},
+        {0, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         const SDL_Rect fit = FitScene(c.w, c.h);
@@ -24,7 +29,8 @@ TEST(SceneFit, ScalesToFitWithBarsOnTheLongSide) {
     }
 }
 
-TEST(SceneFit, WindowPointsMapToScenePixels) {
+TEST(SceneFit, WindowPointsMapToScenePixels)
+{
     const SDL_Rect fit = FitScene(1920, 1080);
     struct Case {
         int x, y, sceneX, sceneY;

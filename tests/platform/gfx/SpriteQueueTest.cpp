@@ -9,7 +9,8 @@
 namespace mironea::gfx {
 namespace {
 
-TEST(SpriteQueue, DrawSpriteQueuesTheWholeImageAtItsPixelSize) {
+TEST(SpriteQueue, DrawSpriteQueuesTheWholeImageAtItsPixelSize)
+{
     Texture texture;
     texture.SetSize(30, 20);
     SpriteQueue queue;
@@ -33,7 +34,8 @@ TEST(SpriteQueue, DrawSpriteQueuesTheWholeImageAtItsPixelSize) {
 // Draws into a small ARGB surface through SDL's software renderer; no window needed.
 class SpriteQueueDrawing : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 12, 4, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(surface_, nullptr) << SDL_GetError();
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -41,20 +43,24 @@ protected:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Texture::ReleaseAllGpu();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
-    std::uint32_t At(int x, int y) const {
+    std::uint32_t At(int x, int y) const
+    {
         return static_cast<const std::uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x] & 0x00FFFFFF;
     }
-    static void ExpectNear(std::uint32_t rgb, std::uint32_t want, const char* what) {
+    static void ExpectNear(std::uint32_t rgb, std::uint32_t want, const char* what)
+    {
         for (int shift : {0, 8, 16})
             EXPECT_NEAR(static_cast<int>((rgb >> shift) & 0xFF), static_cast<int>((want >> shift) & 0xFF), 2)
                 << what << std::hex << " got " << rgb << " want " << want;
     }
-    static void Solid(Texture& texture, std::uint32_t argb) {
+    static void Solid(Texture& texture, std::uint32_t argb)
+    {
         texture.SetSize(2, 2);
         texture.FillRect(0, 0, 2, 2, argb);
     }
@@ -63,20 +69,21 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
 };
 
-TEST_F(SpriteQueueDrawing, MultipliesByTheVertexColourAndBlendsInQueueOrder) {
+TEST_F(SpriteQueueDrawing, MultipliesByTheVertexColourAndBlendsInQueueOrder)
+{
     Texture white;
     Texture halfRed;
     Texture empty;
     Solid(white, 0xFFFFFFFF);
     Solid(halfRed, 0x80FF0000);
     SpriteQueue queue;
-    queue.DrawSprite(white, 0, 0, 0xFF7DCBE8);  // title colour
-    queue.DrawSprite(white, 2, 0, 0xBBFFFFFF);  // collected-line text alpha
+    queue.DrawSprite(white, 0, 0, 0xFF7DCBE8); // title colour
+    queue.DrawSprite(white, 2, 0, 0xBBFFFFFF); // collected-line text alpha
     queue.DrawSprite(white, 4, 0, 0xFFFFFFFF);
     queue.DrawSprite(halfRed, 4, 0, 0xFFFFFFFF); // over the white one
-    queue.DrawSprite(empty, 6, 0, 0xFFFFFFFF);   // no size: nothing
+    queue.DrawSprite(empty, 6, 0, 0xFFFFFFFF); // no size: nothing
     queue.DrawSprite(halfRed, 8, 0, 0xFFFFFFFF);
-    queue.DrawSprite(white, 8, 0, 0xFFFFFFFF);   // later sprite covers the earlier
+    queue.DrawSprite(white, 8, 0, 0xFFFFFFFF); // later sprite covers the earlier
     queue.Draw(renderer_);
     EXPECT_EQ(queue.Count(), 0);
     ExpectNear(At(1, 1), 0x7DCBE8, "vertex colour ");
@@ -87,7 +94,8 @@ TEST_F(SpriteQueueDrawing, MultipliesByTheVertexColourAndBlendsInQueueOrder) {
     ExpectNear(At(1, 3), 0x000000, "outside the sprites ");
 }
 
-TEST_F(SpriteQueueDrawing, ChangedPixelsAreUploadedAgain) {
+TEST_F(SpriteQueueDrawing, ChangedPixelsAreUploadedAgain)
+{
     Texture texture;
     Solid(texture, 0xFF00FF00);
     SpriteQueue queue;

@@ -10,26 +10,38 @@
 namespace mironea::gfx {
 namespace {
 
-TEST(TextWriter, PointsBecomePixelsAt96DpiRoundedAsMulDiv) {
+TEST(TextWriter, PointsBecomePixelsAt96DpiRoundedAsMulDiv)
+{
     const std::pair<int, int> cases[] = {{15, 20}, {28, 37}, {9, 12}, {10, 13}, {11, 15}, {12, 16}, {0, 0}, {-15, -20}};
     for (auto [points, pixels] : cases)
         EXPECT_EQ(TextWriter::PointsToPixels(points), pixels) << points << " pt";
 }
 
-TEST(TextWriter, InstalledFacesMatchExactlyInAnyLanguageOrAsWindowsStandIns) {
+TEST(TextWriter, InstalledFacesMatchExactlyInAnyLanguageOrAsWindowsStandIns)
+{
     const std::pair<const char*, bool> cases[] = {
-        {"IPAMincho", true}, {"IPA明朝", true},   {"IPAPGothic", true}, {"ＭＳ 明朝", true},
-        {"Tahoma", true},    {"ipamincho", false}, {"IPAMinch", false},  {"No Such Face", false},
+        {"IPAMincho", true},
+        {"IPA明朝", true},
+        {"IPAPGothic", true},
+        {"ＭＳ 明朝", true},
+        {"Tahoma", true},
+        {"ipamincho", false},
+        {"IPAMinch", false},
+        {"No Such Face", false},
         {"", false},
     };
     for (auto [family, installed] : cases)
         EXPECT_EQ(IsInstalledFace(family), installed) << family;
 }
 
-TEST(TextWriter, WindowsFacesResolveToTheirStandIns) {
+TEST(TextWriter, WindowsFacesResolveToTheirStandIns)
+{
     const std::pair<const char*, const char*> cases[] = {
-        {"ＭＳ 明朝", "ipam.ttf"}, {"MS Mincho", "ipam.ttf"}, {"ＭＳ Ｐゴシック", "ipagp.ttf"},
-        {"ＭＳ ゴシック", "ipag.ttf"}, {"Tahoma", "DejaVuSans"},
+        {"ＭＳ 明朝", "ipam.ttf"},
+        {"MS Mincho", "ipam.ttf"},
+        {"ＭＳ Ｐゴシック", "ipagp.ttf"},
+        {"ＭＳ ゴシック", "ipag.ttf"},
+        {"Tahoma", "DejaVuSans"},
     };
     for (auto [face, file] : cases) {
         TextWriter writer;
@@ -39,7 +51,8 @@ TEST(TextWriter, WindowsFacesResolveToTheirStandIns) {
     }
 }
 
-TEST(TextWriter, SizesSetTheEmHeight) {
+TEST(TextWriter, SizesSetTheEmHeight)
+{
     // A full-width kana advances by one em in the IPA fonts.
     struct Case {
         int pixelHeight;
@@ -60,7 +73,8 @@ TEST(TextWriter, SizesSetTheEmHeight) {
     }
 }
 
-TEST(TextWriter, StyleBitsKeepOnlyTheFourStyles) {
+TEST(TextWriter, StyleBitsKeepOnlyTheFourStyles)
+{
     TextWriter writer;
     EXPECT_EQ(writer.StyleBits(), StyleBold);
     EXPECT_FALSE(writer.Italic());
@@ -69,7 +83,8 @@ TEST(TextWriter, StyleBitsKeepOnlyTheFourStyles) {
     EXPECT_TRUE(writer.Italic());
 }
 
-TEST(TextWriter, DrawsWhiteGlyphsWith64AlphaLevels) {
+TEST(TextWriter, DrawsWhiteGlyphsWith64AlphaLevels)
+{
     TextWriter writer;
     const TextSize size = writer.Measure("あいうえお");
     Texture texture;
@@ -90,7 +105,8 @@ TEST(TextWriter, DrawsWhiteGlyphsWith64AlphaLevels) {
     EXPECT_GT(partial, 0);
 }
 
-TEST(TextWriter, GlyphsReplaceThePixelsUnderThemAndStayInsideTheTexture) {
+TEST(TextWriter, GlyphsReplaceThePixelsUnderThemAndStayInsideTheTexture)
+{
     TextWriter writer;
     Texture texture;
     texture.SetFillColour(0x80123456);
@@ -101,7 +117,8 @@ TEST(TextWriter, GlyphsReplaceThePixelsUnderThemAndStayInsideTheTexture) {
     EXPECT_EQ(texture.Pixel(5, 39), 0x80123456u); // below the text line
 }
 
-TEST(TextWriter, EmptyTextDrawsNothing) {
+TEST(TextWriter, EmptyTextDrawsNothing)
+{
     TextWriter writer;
     Texture texture;
     texture.SetFillColour(0x80123456);

@@ -14,11 +14,13 @@ namespace {
 using testing::BmpKind;
 using testing::BmpWriter;
 
-std::string TempPath(const std::string& name) {
+std::string TempPath(const std::string& name)
+{
     return (std::filesystem::path(::testing::TempDir()) / name).string();
 }
 
-TEST(Texture, SetSizeFillsEveryPixelWithTheFillColour) {
+TEST(Texture, SetSizeFillsEveryPixelWithTheFillColour)
+{
     Texture texture;
     texture.SetFillColour(0x00FFFFFF);
     texture.SetSize(3, 2);
@@ -31,7 +33,8 @@ TEST(Texture, SetSizeFillsEveryPixelWithTheFillColour) {
     EXPECT_EQ(texture.Pixel(0, 0), 0x12345678u);
 }
 
-TEST(Texture, FillRectWritesTheExactColourClippedToTheLogicalArea) {
+TEST(Texture, FillRectWritesTheExactColourClippedToTheLogicalArea)
+{
     Texture texture;
     texture.SetSize(4, 3);
     texture.FillRect(2, 1, 10, 10, 0xBB5A4F4F);
@@ -46,7 +49,8 @@ TEST(Texture, FillRectWritesTheExactColourClippedToTheLogicalArea) {
             EXPECT_EQ(texture.Pixel(x, y), expected[y][x]) << x << "," << y;
 }
 
-TEST(Texture, ColourKeyMatchesRgbOnlyAndMakesEverythingElseOpaque) {
+TEST(Texture, ColourKeyMatchesRgbOnlyAndMakesEverythingElseOpaque)
+{
     struct Case {
         std::uint32_t before;
         std::uint32_t after;
@@ -68,7 +72,8 @@ TEST(Texture, ColourKeyMatchesRgbOnlyAndMakesEverythingElseOpaque) {
         EXPECT_EQ(texture.Pixel(i, 0), cases[i].after) << std::hex << cases[i].before;
 }
 
-TEST(Texture, ColourKeyLeavesPixelsOutsideTheRectangle) {
+TEST(Texture, ColourKeyLeavesPixelsOutsideTheRectangle)
+{
     Texture texture;
     texture.SetFillColour(0x00000000);
     texture.SetSize(2, 1);
@@ -78,8 +83,12 @@ TEST(Texture, ColourKeyLeavesPixelsOutsideTheRectangle) {
 }
 
 const std::vector<std::uint32_t> Picture = {
-    0xFF000000, 0xFF00FF00, 0xFF010000,
-    0xFF00FE00, 0xFFFFFFFF, 0xFF123456,
+    0xFF000000,
+    0xFF00FF00,
+    0xFF010000,
+    0xFF00FE00,
+    0xFFFFFFFF,
+    0xFF123456,
 };
 
 struct BmpCase {
@@ -89,11 +98,15 @@ struct BmpCase {
     std::vector<std::uint32_t> loaded;
 };
 
-void PrintTo(const BmpCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BmpCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class TextureBmp : public ::testing::TestWithParam<BmpCase> {};
+class TextureBmp : public ::testing::TestWithParam<BmpCase> { };
 
-TEST_P(TextureBmp, LoadsAtItsOwnSizeWithTheExpectedAlpha) {
+TEST_P(TextureBmp, LoadsAtItsOwnSizeWithTheExpectedAlpha)
+{
     const BmpCase& c = GetParam();
     const std::string path = TempPath(std::string(c.name) + ".bmp");
     BmpWriter::Write(path, c.kind, 3, 2, c.stored);
@@ -106,24 +119,25 @@ TEST_P(TextureBmp, LoadsAtItsOwnSizeWithTheExpectedAlpha) {
         EXPECT_EQ(texture.Pixels()[i], c.loaded[i]) << c.name << " pixel " << i;
 }
 
-std::vector<std::uint32_t> WithAlpha(std::uint32_t alpha) {
+std::vector<std::uint32_t> WithAlpha(std::uint32_t alpha)
+{
     std::vector<std::uint32_t> result;
     for (std::uint32_t p : Picture)
         result.push_back((p & 0x00FFFFFF) | alpha << 24);
     return result;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Depths, TextureBmp,
+INSTANTIATE_TEST_SUITE_P(Depths, TextureBmp,
     ::testing::Values(BmpCase{"palette8", BmpKind::Palette8, Picture, Picture},
-                      BmpCase{"rgb24", BmpKind::Rgb24, Picture, Picture},
-                      // The fourth byte of a plain 32-bit picture is reserved: never alpha.
-                      BmpCase{"rgb32_zero", BmpKind::Rgb32, WithAlpha(0), Picture},
-                      BmpCase{"rgb32_partial", BmpKind::Rgb32, WithAlpha(0x40), Picture},
-                      BmpCase{"argb32", BmpKind::Argb32WithAlphaMask, WithAlpha(0x40), WithAlpha(0x40)}),
+        BmpCase{"rgb24", BmpKind::Rgb24, Picture, Picture},
+        // The fourth byte of a plain 32-bit picture is reserved: never alpha.
+        BmpCase{"rgb32_zero", BmpKind::Rgb32, WithAlpha(0), Picture},
+        BmpCase{"rgb32_partial", BmpKind::Rgb32, WithAlpha(0x40), Picture},
+        BmpCase{"argb32", BmpKind::Argb32WithAlphaMask, WithAlpha(0x40), WithAlpha(0x40)}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(Texture, FailedLoadsNameTheFileAndLeaveTheTextureUnchanged) {
+TEST(Texture, FailedLoadsNameTheFileAndLeaveTheTextureUnchanged)
+{
     const std::string fourBit = TempPath("four_bit.bmp");
     BmpWriter::Write(fourBit, BmpKind::Palette4, 3, 2, Picture);
     const std::string notBmp = TempPath("not_a_picture.bmp");
@@ -135,8 +149,12 @@ TEST(Texture, FailedLoadsNameTheFileAndLeaveTheTextureUnchanged) {
         bool jpeg;
     };
     const Case cases[] = {
-        {fourBit, false}, {notBmp, false}, {TempPath("missing.bmp"), false},
-        {notJpeg, true},  {TempPath("missing.jpg"), true}, {fourBit, true},
+        {fourBit, false},
+        {notBmp, false},
+        {TempPath("missing.bmp"), false},
+        {notJpeg, true},
+        {TempPath("missing.jpg"), true},
+        {fourBit, true},
     };
     for (const Case& c : cases) {
         Texture texture;
@@ -151,7 +169,8 @@ TEST(Texture, FailedLoadsNameTheFileAndLeaveTheTextureUnchanged) {
     }
 }
 
-TEST(Texture, LoadsAJpegOpaqueAtItsOwnSize) {
+TEST(Texture, LoadsAJpegOpaqueAtItsOwnSize)
+{
     Texture texture;
     std::string error;
     ASSERT_TRUE(texture.LoadJpeg(MIRONEA_TEST_SOURCE_DIR "/picture.jpg", &error)) << error;

@@ -30,13 +30,16 @@ struct ReadCase {
     const char* section;
     const char* key;
     std::string expectedString; // read with Default
-    int expectedInteger;        // read with DefaultInteger
+    int expectedInteger; // read with DefaultInteger
     bool exists;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class ProfileReadTest : public testing::TestWithParam<ReadCase> {};
+class ProfileReadTest : public testing::TestWithParam<ReadCase> { };
 
 TEST_P(ProfileReadTest, Reads)
 {
@@ -53,8 +56,7 @@ TEST_P(ProfileReadTest, Reads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest,
-    testing::Values(
-        ReadCase{"MissingFile", std::nullopt, "Speed", "Value", "DEF", -7, false},
+    testing::Values(ReadCase{"MissingFile", std::nullopt, "Speed", "Value", "DEF", -7, false},
         ReadCase{"EmptyFile", "", "Speed", "Value", "DEF", -7, false},
         ReadCase{"Plain", "[Speed]\nValue=5\n", "Speed", "Value", "5", 5, true},
         ReadCase{"KeyInOtherCase", "[KaitoMode]\nvalue=1\n", "KaitoMode", "Value", "1", 1, true},
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest,
         ReadCase{"QuotedInteger", "[Speed]\nValue='4'\n", "Speed", "Value", "4", 4, true},
         ReadCase{"UnmatchedQuoteKept", "[BGM]\nMusicName=\"a\n", "BGM", "MusicName", "\"a", -7, true},
         ReadCase{"FirstDuplicateKeyWins", "[Speed]\nValue=2\nValue=4\n", "Speed", "Value", "2", 2, true},
-        ReadCase{"FirstDuplicateSectionWins", "[Speed]\nOther=1\n[Speed]\nValue=4\n", "Speed", "Value", "DEF", -7, false},
+        ReadCase{
+            "FirstDuplicateSectionWins", "[Speed]\nOther=1\n[Speed]\nValue=4\n", "Speed", "Value", "DEF", -7, false},
         ReadCase{"KeyBeforeAnySection", "Value=1\n[Speed]\n", "Speed", "Value", "DEF", -7, false},
         ReadCase{"KeyOfAnotherSection", "[BGM]\nValue=1\n[Speed]\nOther=2\n", "Speed", "Value", "DEF", -7, false},
         ReadCase{"LineWithoutEqualsIsNoKey", "[Speed]\nValue\nValue=3\n", "Speed", "Value", "3", 3, true},

@@ -113,9 +113,12 @@ struct RefusedCase {
     std::string value;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class ProfileRefusedWriteTest : public testing::TestWithParam<RefusedCase> {};
+class ProfileRefusedWriteTest : public testing::TestWithParam<RefusedCase> { };
 
 // Anything that would break the line structure could plant other keys in the file.
 TEST_P(ProfileRefusedWriteTest, IsRefusedAndLeavesTheFile)
@@ -131,14 +134,11 @@ TEST_P(ProfileRefusedWriteTest, IsRefusedAndLeavesTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileRefusedWriteTest,
-    testing::Values(
-        RefusedCase{"LfInValue", "BGM", "MusicName", "/m/a\n[PassWord]\nUse=0"},
+    testing::Values(RefusedCase{"LfInValue", "BGM", "MusicName", "/m/a\n[PassWord]\nUse=0"},
         RefusedCase{"CrInValue", "BGM", "MusicName", "a\rb"},
         RefusedCase{"NulInValue", "BGM", "MusicName", std::string("a\0b", 3)},
-        RefusedCase{"EqualsInKey", "BGM", "Mode=2", "1"},
-        RefusedCase{"EmptyKey", "BGM", " ", "1"},
-        RefusedCase{"KeyLikeSection", "BGM", "[x]", "1"},
-        RefusedCase{"BracketInSection", "BGM]x", "Mode", "1"},
+        RefusedCase{"EqualsInKey", "BGM", "Mode=2", "1"}, RefusedCase{"EmptyKey", "BGM", " ", "1"},
+        RefusedCase{"KeyLikeSection", "BGM", "[x]", "1"}, RefusedCase{"BracketInSection", "BGM]x", "Mode", "1"},
         RefusedCase{"LfInSection", "BGM\nx", "Mode", "1"}),
     [](const auto& param) { return std::string(param.param.name); });
 

@@ -35,34 +35,29 @@ struct NotationCase {
     std::string Expected;
 };
 
-class NotationParse : public testing::TestWithParam<NotationCase> {};
+class NotationParse : public testing::TestWithParam<NotationCase> { };
 
 TEST_P(NotationParse, YieldsMorasPhrasesAndBreathGroups)
 {
     EXPECT_EQ(Describe(ParseNotation(GetParam().Text)), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, NotationParse, testing::Values(
-    NotationCase{u"おに'に/かな'ぼー", "o-ni'-ni / ka-na'-bo-o"},
-    NotationCase{u"たなからぼたもち", "ta-na-ka-ra-bo-ta-mo-chi"},
-    NotationCase{u"たび'わみちずれ、よ'わなさけ", "ta-bi'-wa-mi-chi-zu-re | yo'-wa-na-sa-ke"},
-    NotationCase{u"かべにみみ'あり。しょうじにめ'あり", "ka-be-ni-mi-mi'-a-ri | sho-u-ji-ni-me'-a-ri"},
-    NotationCase{u"くちはっ'ちょー/てはっ'ちょー", "ku-chi-ha-cl'-cho-o / te-ha-cl'-cho-o"},
-    NotationCase{u"いしゃの/ふよ'ーじょー", "i-sha-no / fu-yo'-o-jo-o"},
-    NotationCase{u"カタカナ'デス", "ka-ta-ka-na'-de-su"},
-    NotationCase{u"さ'んねん", "sa'-N-ne-N"},
-    NotationCase{u"きゃしゅちょにゃひゅみょりゃぎゅじょびゃぴゅぢゃ",
-                 "kya-shu-cho-nya-hyu-myo-rya-gyu-jo-bya-pyu-ja"},
-    NotationCase{u"ふぁいる/てぃー/でゅえっと/ヴァイオリン", "fa-i-ru / ti-i / dyu-e-cl-to / va-i-o-ri-N"},
-    NotationCase{u"じぢずづをゐ", "ji-ji-zu-zu-o-i"},
-    NotationCase{u"そー'です/か？", "so-o'-de-su / ka?"},
-    NotationCase{u"いく?くる'", "i-ku? | ku-ru'"},
-    NotationCase{u"漢字abc おに'に!", "o-ni'-ni"},
-    NotationCase{u"//おに//に、、。かな", "o-ni / ni | ka-na"},
-    NotationCase{u"か'な'ぼー", "ka'-na-bo-o"},
-    NotationCase{u"'かな", "ka-na"},
-    NotationCase{u"かんー/かっー/ーか", "ka-N / ka-cl / ka"},
-    NotationCase{u"ぁゃっ", "a-ya-cl"}));
+INSTANTIATE_TEST_SUITE_P(Texts, NotationParse,
+    testing::Values(NotationCase{u"おに'に/かな'ぼー", "o-ni'-ni / ka-na'-bo-o"},
+        NotationCase{u"たなからぼたもち", "ta-na-ka-ra-bo-ta-mo-chi"},
+        NotationCase{u"たび'わみちずれ、よ'わなさけ", "ta-bi'-wa-mi-chi-zu-re | yo'-wa-na-sa-ke"},
+        NotationCase{u"かべにみみ'あり。しょうじにめ'あり", "ka-be-ni-mi-mi'-a-ri | sho-u-ji-ni-me'-a-ri"},
+        NotationCase{u"くちはっ'ちょー/てはっ'ちょー", "ku-chi-ha-cl'-cho-o / te-ha-cl'-cho-o"},
+        NotationCase{u"いしゃの/ふよ'ーじょー", "i-sha-no / fu-yo'-o-jo-o"},
+        NotationCase{u"カタカナ'デス", "ka-ta-ka-na'-de-su"}, NotationCase{u"さ'んねん", "sa'-N-ne-N"},
+        NotationCase{
+            u"きゃしゅちょにゃひゅみょりゃぎゅじょびゃぴゅぢゃ", "kya-shu-cho-nya-hyu-myo-rya-gyu-jo-bya-pyu-ja"},
+        NotationCase{u"ふぁいる/てぃー/でゅえっと/ヴァイオリン", "fa-i-ru / ti-i / dyu-e-cl-to / va-i-o-ri-N"},
+        NotationCase{u"じぢずづをゐ", "ji-ji-zu-zu-o-i"}, NotationCase{u"そー'です/か？", "so-o'-de-su / ka?"},
+        NotationCase{u"いく?くる'", "i-ku? | ku-ru'"}, NotationCase{u"漢字abc おに'に!", "o-ni'-ni"},
+        NotationCase{u"//おに//に、、。かな", "o-ni / ni | ka-na"}, NotationCase{u"か'な'ぼー", "ka'-na-bo-o"},
+        NotationCase{u"'かな", "ka-na"}, NotationCase{u"かんー/かっー/ーか", "ka-N / ka-cl / ka"},
+        NotationCase{u"ぁゃっ", "a-ya-cl"}));
 
 TEST(NotationParse, TextsWithoutKanaSpeakNothing)
 {

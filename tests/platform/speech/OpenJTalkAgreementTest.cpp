@@ -19,7 +19,7 @@ const fs::path Dictionary = "/var/lib/mecab/dic/open-jtalk/naist-jdic";
 const fs::path Voice = "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
 
 struct OpenJTalkResult {
-    std::string Pronunciation;       // katakana of the text analysis, UTF-8
+    std::string Pronunciation; // katakana of the text analysis, UTF-8
     std::vector<std::string> Labels; // full-context labels without timing
 };
 
@@ -31,9 +31,8 @@ std::optional<OpenJTalkResult> RunOpenJTalk(const std::string& text)
         return std::nullopt;
     const fs::path folder = folderPattern;
     std::ofstream(folder / "in.txt") << text << '\n';
-    const std::string command = OpenJTalk.string() + " -x " + Dictionary.string() + " -m " + Voice.string() +
-                                " -ot " + (folder / "trace").string() + " " + (folder / "in.txt").string() +
-                                " >/dev/null 2>&1";
+    const std::string command = OpenJTalk.string() + " -x " + Dictionary.string() + " -m " + Voice.string() + " -ot "
+        + (folder / "trace").string() + " " + (folder / "in.txt").string() + " >/dev/null 2>&1";
     std::optional<OpenJTalkResult> result;
     if (std::system(command.c_str()) == 0) {
         result.emplace();
@@ -167,7 +166,7 @@ std::string Comparable(const std::string& label)
     return result + "/A:" + Field(label, "A") + label.substr(label.find("/E:"));
 }
 
-class OpenJTalkAgreement : public testing::TestWithParam<std::string> {};
+class OpenJTalkAgreement : public testing::TestWithParam<std::string> { };
 
 TEST_P(OpenJTalkAgreement, LabelsMatchFieldByField)
 {
@@ -185,11 +184,11 @@ TEST_P(OpenJTalkAgreement, LabelsMatchFieldByField)
 }
 
 // Proverbs with long vowels, "っ", "ん", palatal moras, pauses, a sentence end, and a question.
-INSTANTIATE_TEST_SUITE_P(Proverbs, OpenJTalkAgreement, testing::Values(
-    "鬼に金棒", "猿も木から落ちる", "うそも方便", "旅は道連れ、世は情け", "医者の不養生",
-    "壁に耳あり。障子に目あり", "能ある鷹は爪を隠す", "口八丁手八丁", "大男総身に知恵が回りかね",
-    "青は藍より出でて、藍より青し", "引かれ者の小唄", "瓢箪から駒", "河童の川流れ", "一挙両得",
-    "窮鼠猫を噛む", "蓼食う虫も好き好き", "鬼に金棒ですか？"));
+INSTANTIATE_TEST_SUITE_P(Proverbs, OpenJTalkAgreement,
+    testing::Values("鬼に金棒", "猿も木から落ちる", "うそも方便", "旅は道連れ、世は情け", "医者の不養生",
+        "壁に耳あり。障子に目あり", "能ある鷹は爪を隠す", "口八丁手八丁", "大男総身に知恵が回りかね",
+        "青は藍より出でて、藍より青し", "引かれ者の小唄", "瓢箪から駒", "河童の川流れ", "一挙両得", "窮鼠猫を噛む",
+        "蓼食う虫も好き好き", "鬼に金棒ですか？"));
 
 } // namespace
 } // namespace mironea::speech

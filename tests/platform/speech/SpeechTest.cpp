@@ -26,9 +26,8 @@ public:
     explicit MixerSession(const char* driver)
     {
         setenv("SDL_AUDIODRIVER", driver, 1);
-        open_ = SDL_Init(SDL_INIT_AUDIO) == 0 &&
-                Mix_OpenAudio(DeviceRate, AUDIO_S16SYS, DeviceChannels, 1024) == 0 &&
-                Mix_AllocateChannels(8) == 8;
+        open_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(DeviceRate, AUDIO_S16SYS, DeviceChannels, 1024) == 0
+            && Mix_AllocateChannels(8) == 8;
     }
     ~MixerSession()
     {
@@ -48,8 +47,7 @@ private:
 };
 
 // The first and last sample louder than the noise floor, in seconds apart.
-template <typename Sample>
-double AudibleSeconds(const std::vector<Sample>& samples, int channels, int rate)
+template <typename Sample> double AudibleSeconds(const std::vector<Sample>& samples, int channels, int rate)
 {
     auto loud = [](Sample sample) { return std::abs(static_cast<int>(sample)) > 200; };
     const auto first = std::find_if(samples.begin(), samples.end(), loud);
@@ -121,8 +119,9 @@ TEST(Speech, PlaysThePreparedProverbToItsLastSample)
 
     mixer.Close();
     std::vector<std::int16_t> samples(fs::file_size(captured) / sizeof(std::int16_t));
-    std::ifstream(captured, std::ios::binary).read(reinterpret_cast<char*>(samples.data()),
-                                                   static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+    std::ifstream(captured, std::ios::binary)
+        .read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
     fs::remove(captured);
     EXPECT_NEAR(AudibleSeconds(samples, DeviceChannels, DeviceRate), spoken, 0.02);
 }

@@ -1,6 +1,6 @@
 // Synthesis with the HTS voice: the pitch follows the accent marks, speech is audible and clean.
-#include "platform/speech/Labels.h"
 #include "platform/speech/Synthesizer.h"
+#include "platform/speech/Labels.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ std::vector<std::vector<double>> MoraPitches(const Utterance& utterance, const S
     return pitches;
 }
 
-class AccentPitch : public SynthesizerTest, public testing::WithParamInterface<std::u16string> {};
+class AccentPitch : public SynthesizerTest, public testing::WithParamInterface<std::u16string> { };
 
 // The accented mora is the highest of its phrase and the pitch falls right after it.
 TEST_P(AccentPitch, FallsAfterTheMarkedMora)
@@ -98,15 +98,16 @@ TEST_P(AccentPitch, FallsAfterTheMarkedMora)
 }
 
 // The same words with the mark moved: the fall moves with it.
-INSTANTIATE_TEST_SUITE_P(Marks, AccentPitch, testing::Values(
-    u"おに'に/かな'ぼー", u"お'にに/かな'ぼー", u"か'なぼー", u"かな'ぼー", u"さ'るも/き'から/おち'る"));
+INSTANTIATE_TEST_SUITE_P(Marks, AccentPitch,
+    testing::Values(
+        u"おに'に/かな'ぼー", u"お'にに/かな'ぼー", u"か'なぼー", u"かな'ぼー", u"さ'るも/き'から/おち'る"));
 
 struct TellingRow {
     int Number;
     std::u16string SpeechText;
 };
 
-class TellingRowSpeech : public SynthesizerTest, public testing::WithParamInterface<TellingRow> {};
+class TellingRowSpeech : public SynthesizerTest, public testing::WithParamInterface<TellingRow> { };
 
 TEST_P(TellingRowSpeech, IsAudibleCleanAndOfPlausibleLength)
 {
@@ -120,13 +121,14 @@ TEST_P(TellingRowSpeech, IsAudibleCleanAndOfPlausibleLength)
     EXPECT_LT(*loudest, 32767) << "clipped";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, TellingRowSpeech, testing::Values(
-    TellingRow{1, u"おに'に/かな'ぼー"}, TellingRow{2, u"さ'るも/き'から/おち'る"},
-    TellingRow{5, u"う'そも/ほーべ'ん"}, TellingRow{6, u"たなからぼたもち"},
-    TellingRow{15, u"たび'わみちずれ、よ'わなさけ"}, TellingRow{21, u"いしゃの/ふよ'ーじょー"},
-    TellingRow{43, u"かべにみみ'あり。しょうじにめ'あり"}, TellingRow{51, u"の'おあるたかわ/つめをかく'す"},
-    TellingRow{82, u"くちはっ'ちょー/てはっ'ちょー"}, TellingRow{120, u"おおお'とこ、そ'うみに/ちえ'が/まわりか'ね"},
-    TellingRow{155, u"あ'おわ/あ'いより/い'でて、あ'いより/あ'おし"}, TellingRow{166, u"ひかれものの/こうた"}),
+INSTANTIATE_TEST_SUITE_P(Catalogue, TellingRowSpeech,
+    testing::Values(TellingRow{1, u"おに'に/かな'ぼー"}, TellingRow{2, u"さ'るも/き'から/おち'る"},
+        TellingRow{5, u"う'そも/ほーべ'ん"}, TellingRow{6, u"たなからぼたもち"},
+        TellingRow{15, u"たび'わみちずれ、よ'わなさけ"}, TellingRow{21, u"いしゃの/ふよ'ーじょー"},
+        TellingRow{43, u"かべにみみ'あり。しょうじにめ'あり"}, TellingRow{51, u"の'おあるたかわ/つめをかく'す"},
+        TellingRow{82, u"くちはっ'ちょー/てはっ'ちょー"},
+        TellingRow{120, u"おおお'とこ、そ'うみに/ちえ'が/まわりか'ね"},
+        TellingRow{155, u"あ'おわ/あ'いより/い'でて、あ'いより/あ'おし"}, TellingRow{166, u"ひかれものの/こうた"}),
     [](const testing::TestParamInfo<TellingRow>& row) { return "Proverb" + std::to_string(row.param.Number); });
 
 TEST_F(SynthesizerTest, SpeaksAtTheVoicesRate)

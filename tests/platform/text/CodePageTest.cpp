@@ -13,9 +13,12 @@ struct DecodeCase {
     std::string expected;
 };
 
-void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecodeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class DecodeToUtf8Test : public testing::TestWithParam<DecodeCase> {};
+class DecodeToUtf8Test : public testing::TestWithParam<DecodeCase> { };
 
 TEST_P(DecodeToUtf8Test, Decodes)
 {
@@ -23,12 +26,13 @@ TEST_P(DecodeToUtf8Test, Decodes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecodeToUtf8Test,
-    testing::Values(
-        DecodeCase{"Ascii", "Value=3", "Value=3"},
+    testing::Values(DecodeCase{"Ascii", "Value=3", "Value=3"},
         DecodeCase{"Utf8KeptAsIs", "猿も木から落ちる", "猿も木から落ちる"},
-        DecodeCase{"BomSkipped", "\xEF\xBB\xBF" "あい", "あい"},
-        DecodeCase{"BomOnly", "\xEF\xBB\xBF", ""},
-        DecodeCase{"ShiftJis", "\x82\xA0\x82\xA2", "あい"},
+        DecodeCase{"BomSkipped",
+            "\xEF\xBB\xBF"
+            "あい",
+            "あい"},
+        DecodeCase{"BomOnly", "\xEF\xBB\xBF", ""}, DecodeCase{"ShiftJis", "\x82\xA0\x82\xA2", "あい"},
         // 0x5C is the second byte of 表; it must not turn into a backslash.
         DecodeCase{"ShiftJisTrailByteLikeBackslash", "C:\\\x95\x5C", "C:\\表"},
         DecodeCase{"HalfWidthKatakana", "\xB1\xB2", "ｱｲ"},
@@ -45,9 +49,12 @@ struct UtfCase {
     std::u16string utf16;
 };
 
-void PrintTo(const UtfCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UtfCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class UtfRoundTripTest : public testing::TestWithParam<UtfCase> {};
+class UtfRoundTripTest : public testing::TestWithParam<UtfCase> { };
 
 TEST_P(UtfRoundTripTest, ConvertsBothWays)
 {
@@ -56,12 +63,8 @@ TEST_P(UtfRoundTripTest, ConvertsBothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UtfRoundTripTest,
-    testing::Values(
-        UtfCase{"Empty", "", u""},
-        UtfCase{"Ascii", "abc", u"abc"},
-        UtfCase{"TwoBytes", "é", u"é"},
-        UtfCase{"ThreeBytes", "猫　", u"猫　"},
-        UtfCase{"SurrogatePair", "𠮷", u"𠮷"}),
+    testing::Values(UtfCase{"Empty", "", u""}, UtfCase{"Ascii", "abc", u"abc"}, UtfCase{"TwoBytes", "é", u"é"},
+        UtfCase{"ThreeBytes", "猫　", u"猫　"}, UtfCase{"SurrogatePair", "𠮷", u"𠮷"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(UtfTest, MalformedInputBecomesReplacementCharacters)

@@ -12,9 +12,12 @@ struct LinesCase {
     std::vector<std::string> lines;
 };
 
-void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class SplitLinesTest : public testing::TestWithParam<LinesCase> {};
+class SplitLinesTest : public testing::TestWithParam<LinesCase> { };
 
 TEST_P(SplitLinesTest, Splits)
 {
@@ -24,16 +27,11 @@ TEST_P(SplitLinesTest, Splits)
 using Lines = std::vector<std::string>;
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitLinesTest,
-    testing::Values(
-        LinesCase{"Empty", "", {}},
-        LinesCase{"OneLineWithoutBreak", "a", {"a"}},
-        LinesCase{"TrailingBreakAddsNoLine", "a\n", {"a"}},
-        LinesCase{"LoneBreak", "\n", {""}},
+    testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"OneLineWithoutBreak", "a", {"a"}},
+        LinesCase{"TrailingBreakAddsNoLine", "a\n", {"a"}}, LinesCase{"LoneBreak", "\n", {""}},
         LinesCase{"AllThreeBreaks", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        LinesCase{"EmptyLineBetween", "a\n\nb", {"a", "", "b"}},
-        LinesCase{"CrBeforeCrLf", "a\r\r\nb", {"a", "", "b"}},
-        LinesCase{"LfThenCrAreTwoBreaks", "a\n\rb", {"a", "", "b"}},
-        LinesCase{"TrailingCr", "a\r", {"a"}},
+        LinesCase{"EmptyLineBetween", "a\n\nb", {"a", "", "b"}}, LinesCase{"CrBeforeCrLf", "a\r\r\nb", {"a", "", "b"}},
+        LinesCase{"LfThenCrAreTwoBreaks", "a\n\rb", {"a", "", "b"}}, LinesCase{"TrailingCr", "a\r", {"a"}},
         LinesCase{"BlanksKept", " a \t\n ", {" a \t", " "}},
         LinesCase{"NulEndsText", std::string("a\nb\0c\nd", 7), {"a", "b"}},
         LinesCase{"NulFirst", std::string("\0a", 2), {}}),

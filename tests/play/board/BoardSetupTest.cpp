@@ -45,7 +45,7 @@ struct CutCase {
     int kaitoMode;
 };
 
-class CutTest : public ::testing::TestWithParam<CutCase> {};
+class CutTest : public ::testing::TestWithParam<CutCase> { };
 
 TEST_P(CutTest, TheCharactersBeyond80StartTheCollectedText)
 {
@@ -80,12 +80,9 @@ TEST_P(CutTest, TheCharactersBeyond80StartTheCollectedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, CutTest,
-    ::testing::Values(
-        CutCase{"Exactly80FromStart", {20, 20, 20, 20}, 0},
-        CutCase{"Exactly80FromEnd", {20, 20, 20, 20}, 1},
-        CutCase{"Total85FromStart", {20, 20, 20, 25}, 0},
-        CutCase{"Total85FromEnd", {20, 20, 20, 25}, 1},
-        CutCase{"OneReadingLongerThanTheBoard", {100}, 1}),
+    ::testing::Values(CutCase{"Exactly80FromStart", {20, 20, 20, 20}, 0},
+        CutCase{"Exactly80FromEnd", {20, 20, 20, 20}, 1}, CutCase{"Total85FromStart", {20, 20, 20, 25}, 0},
+        CutCase{"Total85FromEnd", {20, 20, 20, 25}, 1}, CutCase{"OneReadingLongerThanTheBoard", {100}, 1}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BoardSetupTest, IsLastMarksTheCharacterPickedLastInEachProverb)
@@ -112,7 +109,7 @@ struct KaitoModeCase {
     int maximumFromEnd;
 };
 
-class KaitoModeTest : public ::testing::TestWithParam<KaitoModeCase> {};
+class KaitoModeTest : public ::testing::TestWithParam<KaitoModeCase> { };
 
 TEST_P(KaitoModeTest, PickOrderOfTheBoards)
 {
@@ -129,11 +126,8 @@ TEST_P(KaitoModeTest, PickOrderOfTheBoards)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, KaitoModeTest,
-    ::testing::Values(
-        KaitoModeCase{"AlwaysFromStart", 0, 0, 0},
-        KaitoModeCase{"AlwaysFromEnd", 1, 400, 400},
-        KaitoModeCase{"BothAboutEqually", 2, 170, 230},
-        KaitoModeCase{"UnknownModeKeepsTheLastOrder", 7, 400, 400}),
+    ::testing::Values(KaitoModeCase{"AlwaysFromStart", 0, 0, 0}, KaitoModeCase{"AlwaysFromEnd", 1, 400, 400},
+        KaitoModeCase{"BothAboutEqually", 2, 170, 230}, KaitoModeCase{"UnknownModeKeepsTheLastOrder", 7, 400, 400}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BoardSetupTest, CellsAndCharactersAreLaidOutFromTheLeafSize)

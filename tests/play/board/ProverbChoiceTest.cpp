@@ -41,9 +41,8 @@ std::vector<int> BuiltinsShortestFirst(const Catalogue& catalogue)
 {
     std::vector<int> numbers(Catalogue::BuiltinCount);
     std::iota(numbers.begin(), numbers.end(), 1);
-    std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) {
-        return catalogue.Entry(a).Reading.size() < catalogue.Entry(b).Reading.size();
-    });
+    std::stable_sort(numbers.begin(), numbers.end(),
+        [&](int a, int b) { return catalogue.Entry(a).Reading.size() < catalogue.Entry(b).Reading.size(); });
     return numbers;
 }
 
@@ -69,7 +68,7 @@ struct ResetCase {
     bool cleared;
 };
 
-class BuiltinResetTest : public ::testing::TestWithParam<ResetCase> {};
+class BuiltinResetTest : public ::testing::TestWithParam<ResetCase> { };
 
 TEST_P(BuiltinResetTest, FlagsAreClearedOnceTenOrFewerProverbsAreUnused)
 {
@@ -112,7 +111,7 @@ struct ExhaustionCase {
     int unusedBuiltins; // the shortest ones stay unused
 };
 
-class PoolExhaustionTest : public ::testing::TestWithParam<ExhaustionCase> {};
+class PoolExhaustionTest : public ::testing::TestWithParam<ExhaustionCase> { };
 
 TEST_P(PoolExhaustionTest, AnEmptiedPoolIsReleasedAndTheBoardStillFills)
 {
@@ -141,8 +140,7 @@ TEST_P(PoolExhaustionTest, AnEmptiedPoolIsReleasedAndTheBoardStillFills)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pools, PoolExhaustionTest,
-    ::testing::Values(
-        ExhaustionCase{"BuiltinPoolWithAddedPreferred", true, 3, 8},
+    ::testing::Values(ExhaustionCase{"BuiltinPoolWithAddedPreferred", true, 3, 8},
         ExhaustionCase{"WholeCatalogueWithShortLeftovers", false, 0, 11}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -153,7 +151,7 @@ struct ShortReadingsCase {
     int readingLength;
 };
 
-class ShortReadingsTest : public ::testing::TestWithParam<ShortReadingsCase> {};
+class ShortReadingsTest : public ::testing::TestWithParam<ShortReadingsCase> { };
 
 TEST_P(ShortReadingsTest, TwentySlotsAlwaysHoldExactly80Characters)
 {
@@ -174,8 +172,7 @@ TEST_P(ShortReadingsTest, TwentySlotsAlwaysHoldExactly80Characters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, ShortReadingsTest,
-    ::testing::Values(
-        ShortReadingsCase{"PreferredTwoCharacterReadings", true, 25, 2},
+    ::testing::Values(ShortReadingsCase{"PreferredTwoCharacterReadings", true, 25, 2},
         ShortReadingsCase{"ManyOneCharacterReadings", false, 600, 1},
         ShortReadingsCase{"PreferredOneCharacterReadings", true, 40, 1}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

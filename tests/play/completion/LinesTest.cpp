@@ -20,7 +20,7 @@ std::u16string Text(int length)
     return text;
 }
 
-class CollectedLinesTest : public ::testing::TestWithParam<LineCase> {};
+class CollectedLinesTest : public ::testing::TestWithParam<LineCase> { };
 
 TEST_P(CollectedLinesTest, SplitAfter35Characters)
 {
@@ -35,14 +35,11 @@ TEST_P(CollectedLinesTest, SplitAfter35Characters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CollectedLinesTest,
-    ::testing::Values(
-        LineCase{"Empty", 0, {0, 0}},
-        LineCase{"Exactly35", 35, {35, 0}},
-        LineCase{"Reading36", 36, {35, 1}},
-        LineCase{"Long70", 70, {35, 35}}),
+    ::testing::Values(LineCase{"Empty", 0, {0, 0}}, LineCase{"Exactly35", 35, {35, 0}},
+        LineCase{"Reading36", 36, {35, 1}}, LineCase{"Long70", 70, {35, 35}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-class WrittenFormLinesTest : public ::testing::TestWithParam<LineCase> {};
+class WrittenFormLinesTest : public ::testing::TestWithParam<LineCase> { };
 
 TEST_P(WrittenFormLinesTest, SplitIntoLinesOf20AndShownAtOnce)
 {
@@ -63,11 +60,8 @@ TEST_P(WrittenFormLinesTest, SplitIntoLinesOf20AndShownAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, WrittenFormLinesTest,
-    ::testing::Values(
-        LineCase{"Exactly20", 20, {20, 0, 0}},
-        LineCase{"Length21", 21, {20, 1, 0}},
-        LineCase{"Exactly40", 40, {20, 20, 0}},
-        LineCase{"Length41", 41, {20, 20, 1}},
+    ::testing::Values(LineCase{"Exactly20", 20, {20, 0, 0}}, LineCase{"Length21", 21, {20, 1, 0}},
+        LineCase{"Exactly40", 40, {20, 20, 0}}, LineCase{"Length41", 41, {20, 20, 1}},
         LineCase{"Exactly60", 60, {20, 20, 20}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

@@ -51,7 +51,7 @@ struct Planner {
     }
 };
 
-class PathPlannerTest : public ::testing::TestWithParam<PathCase> {};
+class PathPlannerTest : public ::testing::TestWithParam<PathCase> { };
 
 TEST_P(PathPlannerTest, PlansTheExpectedWalk)
 {
@@ -68,19 +68,17 @@ TEST_P(PathPlannerTest, PlansTheExpectedWalk)
 // Around a character at (4, 3): both detours are open, one above and one below.
 const std::vector<Cell> RingAroundRow4 = {{3, 2}, {3, 3}, {3, 4}, {5, 2}, {5, 3}, {5, 4}, {4, 2}, {4, 4}};
 // Two L-shaped routes between (2, 2) and (5, 5): along row 2 and column 5, or column 2 and row 5.
-const std::vector<Cell> TwoRoutes = {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 5},
-                                     {3, 2}, {4, 2}, {5, 2}, {5, 3}, {5, 4}};
+const std::vector<Cell> TwoRoutes
+    = {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {3, 2}, {4, 2}, {5, 2}, {5, 3}, {5, 4}};
 
 INSTANTIATE_TEST_SUITE_P(Boards, PathPlannerTest,
-    ::testing::Values(
-        PathCase{"StraightAlongTheRow", {4, 1}, {4, 5}, {{4, 2}, {4, 3}, {4, 4}},
-            {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}}},
-        PathCase{"StraightUpTheColumn", {6, 3}, {2, 3}, {{5, 3}, {4, 3}, {3, 3}},
-            {{6, 3}, {5, 3}, {4, 3}, {3, 3}, {2, 3}}},
+    ::testing::Values(PathCase{"StraightAlongTheRow", {4, 1}, {4, 5}, {{4, 2}, {4, 3}, {4, 4}},
+                          {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}}},
+        PathCase{
+            "StraightUpTheColumn", {6, 3}, {2, 3}, {{5, 3}, {4, 3}, {3, 3}}, {{6, 3}, {5, 3}, {4, 3}, {3, 3}, {2, 3}}},
         PathCase{"TargetNextToTheSnail", {0, 0}, {0, 1}, {{1, 0}}, {{0, 0}, {0, 1}}},
         PathCase{"StraightRunBeatsTheSearchOrder", {4, 5}, {4, 1},
-            {{3, 5}, {3, 4}, {3, 3}, {3, 2}, {3, 1}, {4, 4}, {4, 3}, {4, 2}},
-            {{4, 5}, {4, 4}, {4, 3}, {4, 2}, {4, 1}}},
+            {{3, 5}, {3, 4}, {3, 3}, {3, 2}, {3, 1}, {4, 4}, {4, 3}, {4, 2}}, {{4, 5}, {4, 4}, {4, 3}, {4, 2}, {4, 1}}},
         PathCase{"BlockedRowTargetLeftGoesUpThenLeft", {4, 4}, {4, 2}, RingAroundRow4,
             {{4, 4}, {3, 4}, {3, 3}, {3, 2}, {4, 2}}},
         PathCase{"BlockedRowTargetRightGoesUpThenRight", {4, 2}, {4, 4}, RingAroundRow4,

@@ -130,7 +130,7 @@ private:
     int completedProverbs_ = 0;
 };
 
-class SimulationTest : public ::testing::TestWithParam<SimulationCase> {};
+class SimulationTest : public ::testing::TestWithParam<SimulationCase> { };
 
 TEST_P(SimulationTest, EveryBoardIsPlayedToTheEndKeepingItsInvariants)
 {
@@ -146,10 +146,8 @@ TEST_P(SimulationTest, EveryBoardIsPlayedToTheEndKeepingItsInvariants)
 }
 
 INSTANTIATE_TEST_SUITE_P(PickOrders, SimulationTest,
-    ::testing::Values(
-        SimulationCase{"FromStart", 0, 1000, false, 0, 0},
-        SimulationCase{"FromEnd", 1, 1000, false, 0, 0},
-        SimulationCase{"ThreeShortAddedPreferred", 1, 200, true, 3, 2},
+    ::testing::Values(SimulationCase{"FromStart", 0, 1000, false, 0, 0},
+        SimulationCase{"FromEnd", 1, 1000, false, 0, 0}, SimulationCase{"ThreeShortAddedPreferred", 1, 200, true, 3, 2},
         SimulationCase{"ManyOneCharacterAdded", 0, 200, false, 400, 1},
         SimulationCase{"ManyLongAddedPreferred", 1, 200, true, 30, 45}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -15,7 +15,10 @@ constexpr int TickMillis = 25;
 
 class FakeHost : public PlayHost {
 public:
-    explicit FakeHost(const GameState& state) : state_(state) {}
+    explicit FakeHost(const GameState& state)
+        : state_(state)
+    {
+    }
 
     std::uint32_t Now() override { return clock; }
     void RenderCellText(int cellIndex, char16_t ch) override;
@@ -31,8 +34,8 @@ public:
     void ClearRecords();
 
     std::uint32_t clock = 0;
-    int speechMillis = 0;      // how long SpeakSync keeps the game waiting
-    Game* game = nullptr;      // when set, PresentFrameNow composes a frame as the host does
+    int speechMillis = 0; // how long SpeakSync keeps the game waiting
+    Game* game = nullptr; // when set, PresentFrameNow composes a frame as the host does
     std::function<void(int cellIndex)> onPlaced;
     std::function<void(int channel)> onSound;
 

@@ -24,8 +24,7 @@ struct HandBoard {
     void Put(int slot, const std::u16string& text, const std::vector<Cell>& cells);
     void PutSnail(const Cell& cell);
     // Ticks until `done` holds or `limit` ticks have passed; returns whether it held.
-    template <typename Condition>
-    bool TickUntil(Condition done, int limit = 4000)
+    template <typename Condition> bool TickUntil(Condition done, int limit = 4000)
     {
         for (int i = 0; i < limit; ++i) {
             if (done())

@@ -15,7 +15,7 @@ struct FlightCase {
     int line;
 };
 
-class FlightTest : public ::testing::TestWithParam<FlightCase> {};
+class FlightTest : public ::testing::TestWithParam<FlightCase> { };
 
 TEST_P(FlightTest, TheCharacterLandsOnTheFthFrameAtTheEndOfItsLine)
 {
@@ -54,17 +54,11 @@ TEST_P(FlightTest, TheCharacterLandsOnTheFthFrameAtTheEndOfItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Flights, FlightTest,
-    ::testing::Values(
-        FlightCase{"Speed2", 2, 0, 3, 6, 0},
-        FlightCase{"Speed3", 3, 0, 3, 10, 0},
-        FlightCase{"Speed4", 4, 0, 3, 14, 0},
-        FlightCase{"Speed5", 5, 0, 3, 18, 0},
-        FlightCase{"Speed3Prepending", 3, 1, 3, 10, 0},
-        FlightCase{"ToTheEmptyLine1After35", 3, 0, 35, 10, 1},
-        FlightCase{"PrependingToLine1After35", 3, 1, 35, 10, 1},
-        FlightCase{"AppendingToLine1After36", 4, 0, 36, 14, 1},
-        FlightCase{"SpeedZeroStillLands", 0, 0, 3, 1, 0},
-        FlightCase{"NegativeSpeedStillLands", -2, 1, 3, 1, 0}),
+    ::testing::Values(FlightCase{"Speed2", 2, 0, 3, 6, 0}, FlightCase{"Speed3", 3, 0, 3, 10, 0},
+        FlightCase{"Speed4", 4, 0, 3, 14, 0}, FlightCase{"Speed5", 5, 0, 3, 18, 0},
+        FlightCase{"Speed3Prepending", 3, 1, 3, 10, 0}, FlightCase{"ToTheEmptyLine1After35", 3, 0, 35, 10, 1},
+        FlightCase{"PrependingToLine1After35", 3, 1, 35, 10, 1}, FlightCase{"AppendingToLine1After36", 4, 0, 36, 14, 1},
+        FlightCase{"SpeedZeroStillLands", 0, 0, 3, 1, 0}, FlightCase{"NegativeSpeedStillLands", -2, 1, 3, 1, 0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -19,7 +19,7 @@ struct Step {
     int completedBefore;
 };
 
-class StepTimingTest : public ::testing::TestWithParam<TimingCase> {};
+class StepTimingTest : public ::testing::TestWithParam<TimingCase> { };
 
 TEST_P(StepTimingTest, StepsFollowTheIntervalAndRestAfterAProverb)
 {
@@ -34,33 +34,30 @@ TEST_P(StepTimingTest, StepsFollowTheIntervalAndRestAfterAProverb)
 
     std::vector<Step> steps;
     Cell snail{board.state.SnailRow, board.state.SnailCol};
-    ASSERT_TRUE(board.TickUntil([&] {
-        const Cell now{board.state.SnailRow, board.state.SnailCol};
-        if (now != snail)
-            steps.push_back({board.host.clock, board.state.CompletedCount});
-        snail = now;
-        return board.state.CompletedCount == 1 && steps.back().completedBefore == 1;
-    }, 100000));
+    ASSERT_TRUE(board.TickUntil(
+        [&] {
+            const Cell now{board.state.SnailRow, board.state.SnailCol};
+            if (now != snail)
+                steps.push_back({board.host.clock, board.state.CompletedCount});
+            snail = now;
+            return board.state.CompletedCount == 1 && steps.back().completedBefore == 1;
+        },
+        100000));
 
     const std::uint32_t interval = board.state.StepInterval;
     const std::uint32_t flightTicks = board.game.FlightFrames() - 1;
     EXPECT_EQ(steps[0].time, timing.showTime + 3000 + interval);
     for (std::size_t i = 1; i < steps.size(); ++i) {
         const bool completedBetween = steps[i].completedBefore != steps[i - 1].completedBefore;
-        const std::uint32_t expected = completedBetween
-            ? flightTicks * TickMillis + SpeechMillis + 3000 + interval
-            : interval;
+        const std::uint32_t expected
+            = completedBetween ? flightTicks * TickMillis + SpeechMillis + 3000 + interval : interval;
         EXPECT_EQ(steps[i].time - steps[i - 1].time, expected) << "step " << i;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, StepTimingTest,
-    ::testing::Values(
-        TimingCase{"Speed2", 2, 1000},
-        TimingCase{"Speed3", 3, 1000},
-        TimingCase{"Speed4", 4, 1000},
-        TimingCase{"Speed5", 5, 1000},
-        TimingCase{"Speed3FirstStepAcrossTheClockWrap", 3, 0xFFFFF800u},
+    ::testing::Values(TimingCase{"Speed2", 2, 1000}, TimingCase{"Speed3", 3, 1000}, TimingCase{"Speed4", 4, 1000},
+        TimingCase{"Speed5", 5, 1000}, TimingCase{"Speed3FirstStepAcrossTheClockWrap", 3, 0xFFFFF800u},
         TimingCase{"Speed2WrappingDuringTheWalk", 2, 0xFFFFC000u}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -113,7 +110,7 @@ struct FacingCase {
     std::vector<int> facings;
 };
 
-class FacingTest : public ::testing::TestWithParam<FacingCase> {};
+class FacingTest : public ::testing::TestWithParam<FacingCase> { };
 
 TEST_P(FacingTest, TheSnailFacesTheSideItLastMovedToward)
 {
@@ -140,8 +137,7 @@ TEST_P(FacingTest, TheSnailFacesTheSideItLastMovedToward)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, FacingTest,
-    ::testing::Values(
-        FacingCase{"RightTurnsToSprite0", {1, 0}, 1, 1, {1, 0}},
+    ::testing::Values(FacingCase{"RightTurnsToSprite0", {1, 0}, 1, 1, {1, 0}},
         FacingCase{"LeftTurnsToSprite1", {1, 5}, 3, 0, {1, 1, 1}},
         FacingCase{"UpKeepsTheSprite", {3, 2}, 2, 1, {1, 1, 1}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -10,7 +10,8 @@ using Sprite = gfx::SpriteQueue::Sprite;
 
 class ComposeFrameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         textures_.BackgroundTexture.SetSize(800, 600);
         textures_.LeafTexture.SetSize(50, 50);
         for (auto& cell : textures_.CellTextures)
@@ -38,17 +39,21 @@ protected:
         state_.WrittenFormLine = {u"急が", u"ば回", u"れ"};
     }
 
-    void Compose(bool musicOn = true) {
-        composer_.ComposeFrame(state_, textures_, queue_, musicOn, [] {}, [] {});
+    void Compose(bool musicOn = true)
+    {
+        composer_.ComposeFrame(
+            state_, textures_, queue_, musicOn, [] {}, [] {});
     }
-    std::vector<const Sprite*> SpritesOf(const gfx::Texture& texture) const {
+    std::vector<const Sprite*> SpritesOf(const gfx::Texture& texture) const
+    {
         std::vector<const Sprite*> found;
         for (const Sprite& s : queue_.Sprites())
             if (s.texture == &texture)
                 found.push_back(&s);
         return found;
     }
-    const Sprite& OnlySpriteOf(const gfx::Texture& texture) const {
+    const Sprite& OnlySpriteOf(const gfx::Texture& texture) const
+    {
         const std::vector<const Sprite*> found = SpritesOf(texture);
         EXPECT_EQ(found.size(), 1u);
         return found.empty() ? queue_.Sprites().front() : *found.front();
@@ -60,7 +65,8 @@ protected:
     FrameComposer composer_;
 };
 
-TEST_F(ComposeFrameTest, QueuesEveryLayerInPainterOrderWithItsColour) {
+TEST_F(ComposeFrameTest, QueuesEveryLayerInPainterOrderWithItsColour)
+{
     Compose();
     std::vector<std::pair<const gfx::Texture*, std::uint32_t>> expected;
     expected.emplace_back(&textures_.BackgroundTexture, 0xFFFFFFFF);
@@ -87,7 +93,8 @@ TEST_F(ComposeFrameTest, QueuesEveryLayerInPainterOrderWithItsColour) {
     }
 }
 
-TEST_F(ComposeFrameTest, MessagesRunFirstAndFlightsMoveBeforeTheCharactersAreQueued) {
+TEST_F(ComposeFrameTest, MessagesRunFirstAndFlightsMoveBeforeTheCharactersAreQueued)
+{
     int countAtMessages = -1;
     int countAtFlights = -1;
     composer_.ComposeFrame(
@@ -104,7 +111,8 @@ TEST_F(ComposeFrameTest, MessagesRunFirstAndFlightsMoveBeforeTheCharactersAreQue
     EXPECT_EQ(flying.y, 9.0f);
 }
 
-TEST_F(ComposeFrameTest, LeavesAtTheirCellsAndCharactersAtTheirFlightPositions) {
+TEST_F(ComposeFrameTest, LeavesAtTheirCellsAndCharactersAtTheirFlightPositions)
+{
     state_.Board[2][3].Ch = 0;
     state_.Board[8][8].Ch = 0;
     Compose();
@@ -117,7 +125,8 @@ TEST_F(ComposeFrameTest, LeavesAtTheirCellsAndCharactersAtTheirFlightPositions) 
     EXPECT_EQ(cell.y, static_cast<float>(state_.Flights[1][7].CurY));
 }
 
-TEST_F(ComposeFrameTest, HiddenLinesAndTheTitleAreNotDrawn) {
+TEST_F(ComposeFrameTest, HiddenLinesAndTheTitleAreNotDrawn)
+{
     struct Case {
         const char* name;
         bool musicOn;
@@ -141,11 +150,11 @@ TEST_F(ComposeFrameTest, HiddenLinesAndTheTitleAreNotDrawn) {
         int lineSprites = 0;
         int formSprites = 0;
         for (int i = 0; i < 2; ++i)
-            lineSprites += static_cast<int>(SpritesOf(textures_.CollectedLineTextures[i]).size() +
-                                            SpritesOf(textures_.CollectedLineBoxTextures[i]).size());
+            lineSprites += static_cast<int>(SpritesOf(textures_.CollectedLineTextures[i]).size()
+                + SpritesOf(textures_.CollectedLineBoxTextures[i]).size());
         for (int i = 0; i < 3; ++i)
-            formSprites += static_cast<int>(SpritesOf(textures_.WrittenFormTextures[i]).size() +
-                                            SpritesOf(textures_.WrittenFormBoxTextures[i]).size());
+            formSprites += static_cast<int>(SpritesOf(textures_.WrittenFormTextures[i]).size()
+                + SpritesOf(textures_.WrittenFormBoxTextures[i]).size());
         EXPECT_EQ(static_cast<int>(SpritesOf(textures_.MusicTitleTexture).size()), c.titles) << c.name;
         EXPECT_EQ(lineSprites, c.lineSprites) << c.name;
         EXPECT_EQ(formSprites, c.formSprites) << c.name;
@@ -153,7 +162,8 @@ TEST_F(ComposeFrameTest, HiddenLinesAndTheTitleAreNotDrawn) {
     }
 }
 
-TEST_F(ComposeFrameTest, TextsArePlacedAndCentred) {
+TEST_F(ComposeFrameTest, TextsArePlacedAndCentred)
+{
     struct Case {
         const gfx::Texture* texture;
         float x, y;
@@ -177,19 +187,25 @@ TEST_F(ComposeFrameTest, TextsArePlacedAndCentred) {
     }
 }
 
-TEST_F(ComposeFrameTest, ATitleWiderThanTheSceneOverhangsBothEdgesEqually) {
+TEST_F(ComposeFrameTest, ATitleWiderThanTheSceneOverhangsBothEdgesEqually)
+{
     textures_.MusicTitleTexture.SetSize(901, 28);
     Compose();
     EXPECT_EQ(OnlySpriteOf(textures_.MusicTitleTexture).x, -50.0f); // (800 - 901) / 2, toward zero
 }
 
-TEST_F(ComposeFrameTest, SnailAdvancesEveryTenFramesAndShowsThatEighthOfItsStrip) {
+TEST_F(ComposeFrameTest, SnailAdvancesEveryTenFramesAndShowsThatEighthOfItsStrip)
+{
     struct Case {
         int frame, ticks, facing;
         int nextFrame, nextTicks, sheet;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 1, 0}, {0, 9, 0, 1, 0, 0}, {3, 5, 1, 3, 6, 1}, {6, 9, 1, 7, 0, 1}, {7, 9, 0, 0, 0, 0},
+        {0, 0, 0, 0, 1, 0},
+        {0, 9, 0, 1, 0, 0},
+        {3, 5, 1, 3, 6, 1},
+        {6, 9, 1, 7, 0, 1},
+        {7, 9, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         state_.SnailFrame = c.frame;

@@ -20,9 +20,12 @@ struct Colour {
 };
 
 const Colour Colours[] = {
-    {"black", 0x000000, true, false},     {"green", 0x00FF00, false, true},
-    {"near black", 0x010000, true, true}, {"near green", 0x00FE00, true, true},
-    {"white", 0xFFFFFF, true, true},      {"brown", 0x804020, true, true},
+    {"black", 0x000000, true, false},
+    {"green", 0x00FF00, false, true},
+    {"near black", 0x010000, true, true},
+    {"near green", 0x00FE00, true, true},
+    {"white", 0xFFFFFF, true, true},
+    {"brown", 0x804020, true, true},
 };
 
 struct Depth {
@@ -30,22 +33,28 @@ struct Depth {
     BmpKind kind;
 };
 
-void PrintTo(const Depth& d, std::ostream* out) { *out << d.name; }
+void PrintTo(const Depth& d, std::ostream* out)
+{
+    *out << d.name;
+}
 
 class KeyedBitmap : public ::testing::TestWithParam<Depth> {
 protected:
-    std::string WritePicture() const {
+    std::string WritePicture() const
+    {
         std::vector<std::uint32_t> pixels;
         for (const Colour& c : Colours)
             pixels.push_back(0xFF000000 | c.rgb);
-        const std::string path =
-            (std::filesystem::path(::testing::TempDir()) / (std::string("keyed_") + GetParam().name + ".bmp")).string();
+        const std::string path
+            = (std::filesystem::path(::testing::TempDir()) / (std::string("keyed_") + GetParam().name + ".bmp"))
+                  .string();
         BmpWriter::Write(path, GetParam().kind, static_cast<int>(std::size(Colours)), 1, pixels);
         return path;
     }
 };
 
-TEST_P(KeyedBitmap, LeafKeysBlackAndSnailKeysOnlyGreen) {
+TEST_P(KeyedBitmap, LeafKeysBlackAndSnailKeysOnlyGreen)
+{
     const std::string path = WritePicture();
     gfx::Texture leaf;
     gfx::Texture snail;
@@ -61,9 +70,9 @@ TEST_P(KeyedBitmap, LeafKeysBlackAndSnailKeysOnlyGreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, KeyedBitmap,
-                         ::testing::Values(Depth{"bits8", BmpKind::Palette8}, Depth{"bits24", BmpKind::Rgb24},
-                                           Depth{"bits32", BmpKind::Rgb32}),
-                         [](const auto& p) { return std::string(p.param.name); });
+    ::testing::Values(
+        Depth{"bits8", BmpKind::Palette8}, Depth{"bits24", BmpKind::Rgb24}, Depth{"bits32", BmpKind::Rgb32}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace mironea::scene

@@ -10,7 +10,8 @@ namespace {
 
 const char* const Line = "いそがばまわれ";
 
-TEST(RenderTextToTexture, TextAndBoxAreAsWideAsTheTextPlusTheItalicAllowance) {
+TEST(RenderTextToTexture, TextAndBoxAreAsWideAsTheTextPlusTheItalicAllowance)
+{
     struct Case {
         const char* name;
         std::uint8_t style;
@@ -40,7 +41,8 @@ TEST(RenderTextToTexture, TextAndBoxAreAsWideAsTheTextPlusTheItalicAllowance) {
     }
 }
 
-TEST(RenderTextToTexture, BoxIsFilledWithTheBoxColourAndTextLiesOnTransparentWhite) {
+TEST(RenderTextToTexture, BoxIsFilledWithTheBoxColourAndTextLiesOnTransparentWhite)
+{
     TextWriters writers;
     gfx::Texture text;
     gfx::Texture box;
@@ -56,14 +58,16 @@ TEST(RenderTextToTexture, BoxIsFilledWithTheBoxColourAndTextLiesOnTransparentWhi
     EXPECT_EQ(text.Pixel(text.Width() - 1, 0), TextBackground);
 }
 
-TEST(RenderTextToTexture, WithoutABoxOnlyTheTextIsRendered) {
+TEST(RenderTextToTexture, WithoutABoxOnlyTheTextIsRendered)
+{
     TextWriters writers;
     gfx::Texture text;
     RenderTextToTexture(text, nullptr, "あああ", writers.LineWriter);
     EXPECT_EQ(text.Height(), writers.LineWriter.Measure("あああ").Height);
 }
 
-TEST(RenderTextToTexture, EmptyTextLeavesBothTexturesAsTheyWere) {
+TEST(RenderTextToTexture, EmptyTextLeavesBothTexturesAsTheyWere)
+{
     TextWriters writers;
     gfx::Texture text;
     gfx::Texture box;
@@ -78,7 +82,8 @@ TEST(RenderTextToTexture, EmptyTextLeavesBothTexturesAsTheyWere) {
     EXPECT_EQ(box.Pixel(0, 0), 0x01020304u);
 }
 
-TEST(TextWriters, StartFromTheWindowFontAtTheirSizes) {
+TEST(TextWriters, StartFromTheWindowFontAtTheirSizes)
+{
     TextWriters writers;
     EXPECT_EQ(writers.CellWriter.PixelHeight(), 27);
     EXPECT_EQ(writers.LineWriter.PixelHeight(), 20);

@@ -18,7 +18,8 @@ const char* const PictureFiles[] = {"Haikei.jpg", "Katatumuri_0.bmp", "Katatumur
 
 class TextureInventoryLoad : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         folder_ = fs::path(::testing::TempDir()) / "MironeaData";
         fs::remove_all(folder_);
         fs::create_directories(folder_);
@@ -32,7 +33,8 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(TextureInventoryLoad, LoadsEveryPictureWithItsKeys) {
+TEST_F(TextureInventoryLoad, LoadsEveryPictureWithItsKeys)
+{
     TextureInventory textures;
     std::string error;
     ASSERT_TRUE(textures.Load(Folder(), &error)) << error;
@@ -47,7 +49,8 @@ TEST_F(TextureInventoryLoad, LoadsEveryPictureWithItsKeys) {
     EXPECT_EQ(textures.CellTextures[80].Width(), 0); // sized only when the board is set up
 }
 
-TEST_F(TextureInventoryLoad, AMissingPictureFailsNamingTheFile) {
+TEST_F(TextureInventoryLoad, AMissingPictureFailsNamingTheFile)
+{
     for (const char* missing : PictureFiles) {
         SetUp();
         fs::remove(folder_ / missing);

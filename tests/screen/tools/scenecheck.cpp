@@ -42,8 +42,7 @@ struct Region {
     int x, y, w, h;
 };
 
-template<typename Visit>
-void ForEachPixel(const Image& image, Region r, Visit visit)
+template <typename Visit> void ForEachPixel(const Image& image, Region r, Visit visit)
 {
     for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, image.height); ++y) {
         for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, image.width); ++x)
@@ -76,7 +75,7 @@ int main(int argc, char** argv)
     if (command == "mean" && argc == 7) {
         double sum[3] = {};
         long n = 0;
-        ForEachPixel(image, { number(3), number(4), number(5), number(6) }, [&](int, int, const unsigned char* p) {
+        ForEachPixel(image, {number(3), number(4), number(5), number(6)}, [&](int, int, const unsigned char* p) {
             for (int c = 0; c < 3; ++c)
                 sum[c] += p[c];
             ++n;
@@ -87,19 +86,19 @@ int main(int argc, char** argv)
         return 0;
     }
     if (command == "count" && argc == 11) {
-        int want[3] = { number(7), number(8), number(9) };
+        int want[3] = {number(7), number(8), number(9)};
         int tolerance = number(10);
         long n = 0;
-        ForEachPixel(image, { number(3), number(4), number(5), number(6) },
+        ForEachPixel(image, {number(3), number(4), number(5), number(6)},
             [&](int, int, const unsigned char* p) { n += Near(p, want, tolerance) ? 1 : 0; });
         std::printf("%ld\n", n);
         return 0;
     }
     if (command == "span" && argc == 11) {
-        int want[3] = { number(7), number(8), number(9) };
+        int want[3] = {number(7), number(8), number(9)};
         int tolerance = number(10);
         int left = -1, right = -1;
-        ForEachPixel(image, { number(3), number(4), number(5), number(6) }, [&](int x, int, const unsigned char* p) {
+        ForEachPixel(image, {number(3), number(4), number(5), number(6)}, [&](int x, int, const unsigned char* p) {
             if (!Near(p, want, tolerance))
                 return;
             left = left == -1 ? x : std::min(left, x);
@@ -111,9 +110,8 @@ int main(int argc, char** argv)
     if (command == "bright" && argc == 8) {
         int level = number(7);
         long n = 0;
-        ForEachPixel(image, { number(3), number(4), number(5), number(6) }, [&](int, int, const unsigned char* p) {
-            n += (p[0] >= level && p[1] >= level && p[2] >= level) ? 1 : 0;
-        });
+        ForEachPixel(image, {number(3), number(4), number(5), number(6)},
+            [&](int, int, const unsigned char* p) { n += (p[0] >= level && p[1] >= level && p[2] >= level) ? 1 : 0; });
         std::printf("%ld\n", n);
         return 0;
     }
@@ -122,9 +120,8 @@ int main(int argc, char** argv)
         if (!ReadPpm(argv[3], other) || other.width != image.width || other.height != image.height)
             return Fail("the second screenshot cannot be compared");
         long n = 0;
-        ForEachPixel(image, { number(4), number(5), number(6), number(7) }, [&](int x, int y, const unsigned char* p) {
-            n += std::memcmp(p, other.At(x, y), 3) != 0 ? 1 : 0;
-        });
+        ForEachPixel(image, {number(4), number(5), number(6), number(7)},
+            [&](int x, int y, const unsigned char* p) { n += std::memcmp(p, other.At(x, y), 3) != 0 ? 1 : 0; });
         std::printf("%ld\n", n);
         return 0;
     }
@@ -134,8 +131,10 @@ int main(int argc, char** argv)
         for (int row = 0; row < 9; ++row) {
             for (int col = 0; col < 9; ++col) {
                 long light = 0;
-                ForEachPixel(image, { x0 + col * w + 17, y0 + row * h + 10, 27, 27 },
-                    [&](int, int, const unsigned char* p) { light += (p[0] >= 200 && p[1] >= 200 && p[2] >= 200) ? 1 : 0; });
+                ForEachPixel(
+                    image, {x0 + col * w + 17, y0 + row * h + 10, 27, 27}, [&](int, int, const unsigned char* p) {
+                        light += (p[0] >= 200 && p[1] >= 200 && p[2] >= 200) ? 1 : 0;
+                    });
                 std::putchar(light >= 20 ? '1' : '0');
             }
             std::putchar('\n');
@@ -152,7 +151,7 @@ int main(int argc, char** argv)
         for (int cell = 0; cell < 81; ++cell) {
             int left = x0 + cell % 9 * leaf.width, top = y0 + cell / 9 * leaf.height;
             long own = 0, same = 0;
-            ForEachPixel(leaf, { 0, 0, leaf.width, leaf.height }, [&](int x, int y, const unsigned char* p) {
+            ForEachPixel(leaf, {0, 0, leaf.width, leaf.height}, [&](int x, int y, const unsigned char* p) {
                 if (p[0] == 0 && p[1] == 0 && p[2] == 0)
                     return;
                 ++own;

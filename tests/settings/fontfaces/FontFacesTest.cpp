@@ -23,12 +23,13 @@ TEST(FontSettingsWithInstalledFaces, AppliesOnlyNamesOfInstalledFaces)
     };
     const Case cases[] = {
         {"IPAMincho", true}, // fonts-ipafont-mincho
-        {"ＭＳ 明朝", true},  // the dialog's default, through its stand-in
+        {"ＭＳ 明朝", true}, // the dialog's default, through its stand-in
         {"ipamincho", false},
         {"No Such Face", false},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(text::WriteFileAtomically(SetteiIniPath(folder), std::string("[Font]\nName=") + c.name + "\n", nullptr));
+        ASSERT_TRUE(
+            text::WriteFileAtomically(SetteiIniPath(folder), std::string("[Font]\nName=") + c.name + "\n", nullptr));
         FontSettings settings = ReadFontSettings(folder, gfx::IsInstalledFace);
         EXPECT_EQ(settings.FaceName.has_value(), c.applied) << c.name;
         EXPECT_EQ(settings.Style.has_value(), c.applied) << c.name;

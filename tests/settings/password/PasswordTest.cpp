@@ -18,9 +18,8 @@ TEST(PasswordChars, AcceptsPrintableAsciiWithoutSpaceAndAsterisk)
         bool accepted;
     };
     const Case cases[] = {
-        {'!', true}, {'~', true}, {'a', true}, {'Z', true}, {'0', true}, {')', true}, {'+', true},
-        {'*', false}, {' ', false}, {0x7F, false}, {'\b', false}, {'\0', false},
-        {0xB1, false}, // half-width katakana in Shift-JIS
+        {'!', true}, {'~', true}, {'a', true}, {'Z', true}, {'0', true}, {')', true}, {'+', true}, {'*', false},
+        {' ', false}, {0x7F, false}, {'\b', false}, {'\0', false}, {0xB1, false}, // half-width katakana in Shift-JIS
         {0x82, false}, // lead byte of a full-width character
     };
     for (const Case& c : cases)
@@ -38,13 +37,14 @@ TEST(PasswordChars, AcceptablePasswordIsNonEmptyAndWhollyAccepted)
 
 TEST(Hex, RoundTripsAndRefusesAnythingButExactLowercase)
 {
-    const PasswordSalt salt{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
+    const PasswordSalt salt{
+        0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
     const std::string text = ToLowerHex(salt);
     EXPECT_EQ(text, "00112233445566778899aabbccddeeff");
     EXPECT_EQ(ParseLowerHex<16>(text), salt);
 
     for (std::string bad : {text.substr(1), text + "0", std::string("00112233445566778899AABBCCDDEEFF"),
-                            std::string("00112233445566778899aabbccddeefg"), std::string()})
+             std::string("00112233445566778899aabbccddeefg"), std::string()})
         EXPECT_FALSE(ParseLowerHex<16>(bad)) << bad;
 }
 
@@ -52,7 +52,8 @@ TEST(PasswordDigest, IsSha256OfSaltThenPassword)
 {
     auto salt = *ParseLowerHex<16>("00112233445566778899aabbccddeeff");
     // Reference value from an independent SHA-256 tool.
-    EXPECT_EQ(ToLowerHex(DigestOf(salt, "Mironea1")), "795fe1cc500dce35ae6a8accedd4c87dcb2c5ee8fe05a42ea7aae3e43568e609");
+    EXPECT_EQ(
+        ToLowerHex(DigestOf(salt, "Mironea1")), "795fe1cc500dce35ae6a8accedd4c87dcb2c5ee8fe05a42ea7aae3e43568e609");
 }
 
 TEST(PasswordDigest, SaltsAreDrawnAnew)
@@ -76,8 +77,13 @@ TEST(PasswordMatches, TheWholeSequenceMustBeThePassword)
         bool matches;
     };
     const Case cases[] = {
-        {"Pw3!", true}, {"pW3!", false}, {"Pw3", false}, {"Pw3!!", false},
-        {"xPw3!", false}, {"Pw3?", false}, {"", false},
+        {"Pw3!", true},
+        {"pW3!", false},
+        {"Pw3", false},
+        {"Pw3!!", false},
+        {"xPw3!", false},
+        {"Pw3?", false},
+        {"", false},
     };
     const StoredPassword forms[] = {Hashed("Pw3!", 4), EarlierFormPassword{"Pw3!"}};
     for (const StoredPassword& stored : forms)

@@ -61,8 +61,8 @@ TEST_F(DialogSettingsTest, SavingTheDefaultsCreatesTheFolderAndTheDocumentedFile
     std::string error;
     ASSERT_TRUE(SaveDialogSettings(folder_, DialogSettings{}, &error)) << error;
     EXPECT_EQ(WithoutCarriageReturns(ReadIni().value_or("")),
-              "[Speed]\nValue=3\n[KaitoMode]\nValue=2\n[TuikaYusen]\nValue=0\n[Font]\nName=ＭＳ 明朝\n"
-              "[BGM]\nMode=0\nMusicName=\nMusicFolda=\n[PassWord]\nUse=0\n");
+        "[Speed]\nValue=3\n[KaitoMode]\nValue=2\n[TuikaYusen]\nValue=0\n[Font]\nName=ＭＳ 明朝\n"
+        "[BGM]\nMode=0\nMusicName=\nMusicFolda=\n[PassWord]\nUse=0\n");
     EXPECT_EQ(ReadFontDat(), std::string("\x01"));
     EXPECT_EQ(Listing(), "Font.dat Settei.ini ");
 }

@@ -21,7 +21,7 @@ TEST_F(FontSettingsTest, NameOnlyWhenInstalledAndStyleOnlyWithTheName)
 {
     struct Case {
         const char* name;
-        std::optional<std::string> ini;     // nullopt: no "Settei.ini"
+        std::optional<std::string> ini; // nullopt: no "Settei.ini"
         std::optional<std::string> fontDat; // nullopt: no "Font.dat"
         std::optional<std::string> face;
         std::optional<std::uint8_t> style;

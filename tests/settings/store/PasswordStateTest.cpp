@@ -12,7 +12,8 @@ using PasswordStateTest = SettingsFolder;
 const std::string Salt = "00112233445566778899aabbccddeeff";
 const std::string Hash = "795fe1cc500dce35ae6a8accedd4c87dcb2c5ee8fe05a42ea7aae3e43568e609";
 
-std::string HashedIni(const std::string& use, const std::string& chrCount, const std::string& salt, const std::string& hash)
+std::string HashedIni(
+    const std::string& use, const std::string& chrCount, const std::string& salt, const std::string& hash)
 {
     return "[PassWord]\nUse=" + use + "\nChrCount=" + chrCount + "\nSalt=" + salt + "\nHash=" + hash + "\n";
 }
@@ -41,7 +42,8 @@ TEST_F(PasswordStateTest, OnOnlyWithAUsablePassword)
         {"ChrCount negative", HashedIni("1", "-4", Salt, Hash), nullptr},
         {"hash of 63 digits", HashedIni("1", "8", Salt, Hash.substr(1)), nullptr},
         {"hash of 65 digits", HashedIni("1", "8", Salt, Hash + "0"), nullptr},
-        {"hash in capitals", HashedIni("1", "8", Salt, "795FE1CC500DCE35AE6A8ACCEDD4C87DCB2C5EE8FE05A42EA7AAE3E43568E609"), nullptr},
+        {"hash in capitals",
+            HashedIni("1", "8", Salt, "795FE1CC500DCE35AE6A8ACCEDD4C87DCB2C5EE8FE05A42EA7AAE3E43568E609"), nullptr},
         {"hash not hex", HashedIni("1", "8", Salt, "x" + Hash.substr(1)), nullptr},
         {"empty hash", HashedIni("1", "8", Salt, ""), nullptr},
         {"salt of 31 digits", HashedIni("1", "8", Salt.substr(1), Hash), nullptr},
