@@ -1,4 +1,5 @@
 // Board setup and walk planning, with a host whose rendering, sound and speech do nothing.
+#include "bench/support/QuietHost.h"
 #include "screensaver/play/Game.h"
 
 #include <benchmark/benchmark.h>
@@ -11,22 +12,6 @@ namespace {
 using namespace mironea;
 using namespace mironea::play;
 
-class QuietHost : public PlayHost {
-public:
-    std::uint32_t Now() override { return clock += 25; }
-    void RenderCellText(int, char16_t) override { }
-    void RenderCollectedLines() override { }
-    int CollectedLineTextWidth(int) override { return 0; }
-    void RenderWrittenFormLines() override { }
-    void PresentFrameNow() override { }
-    void PrepareSpeech(const std::vector<std::u16string>&) override { }
-    void SpeakSync(const std::u16string&) override { }
-    void RestartSound(int) override { }
-    void ProcessMessages() override { }
-
-    std::uint32_t clock = 1;
-};
-
 struct Play {
     Play()
     {
@@ -37,7 +22,7 @@ struct Play {
     GameState state;
     Catalogue catalogue{BuiltinProverbs(), {}};
     Random random{2024};
-    QuietHost host;
+    bench::QuietHost host;
     Game game{state, catalogue, random, host};
 };
 

@@ -1,8 +1,7 @@
 // Board setup: the cut of the last proverb, the pick order, the speech and sound of a new board.
 #include "screensaver/play/Game.h"
 #include "tests/play/support/BoardChecks.h"
-#include "tests/play/support/FakeHost.h"
-#include "tests/play/support/TestCatalogue.h"
+#include "tests/play/support/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +10,11 @@
 namespace mironea::play::testing {
 namespace {
 
-struct Board {
+struct Board : PlayFixture {
     explicit Board(std::vector<ProverbEntry> added = {})
-        : catalogue(TestCatalogue(std::move(added)))
+        : PlayFixture(7, std::move(added))
     {
     }
-    GameState state = MakeState();
-    Catalogue catalogue;
-    Random random{7};
-    FakeHost host{state};
-    Game game{state, catalogue, random, host};
 };
 
 // The characters of one slot in the order of their Pos.

@@ -2,8 +2,7 @@
 // exhaustion and boards of many short readings.
 #include "screensaver/play/Game.h"
 #include "tests/play/support/BoardChecks.h"
-#include "tests/play/support/FakeHost.h"
-#include "tests/play/support/TestCatalogue.h"
+#include "tests/play/support/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +13,11 @@
 namespace mironea::play::testing {
 namespace {
 
-struct Board {
+struct Board : PlayFixture {
     explicit Board(std::vector<ProverbEntry> added = {})
-        : catalogue(TestCatalogue(std::move(added)))
+        : PlayFixture(11, std::move(added))
     {
     }
-    GameState state = MakeState();
-    Catalogue catalogue;
-    Random random{11};
-    FakeHost host{state};
-    Game game{state, catalogue, random, host};
 };
 
 std::vector<int> OnBoard(const GameState& state)

@@ -1,8 +1,7 @@
 // Path planning on small hand-made boards: straight runs, the order of the directions, dead ends.
 #include "screensaver/play/Game.h"
 #include "tests/play/support/BoardChecks.h"
-#include "tests/play/support/FakeHost.h"
-#include "tests/play/support/TestCatalogue.h"
+#include "tests/play/support/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +20,11 @@ struct PathCase {
     std::vector<Cell> expected;
 };
 
-struct Planner {
-    GameState state = MakeState();
-    Catalogue catalogue = TestCatalogue();
-    Random random{1};
-    FakeHost host{state};
-    Game game{state, catalogue, random, host};
+struct Planner : PlayFixture {
+    Planner()
+        : PlayFixture(1)
+    {
+    }
 
     void Lay(const Cell& snail, const Cell& target, const std::vector<Cell>& emptyCells)
     {

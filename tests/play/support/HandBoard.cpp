@@ -4,7 +4,7 @@
 namespace mironea::play::testing {
 
 HandBoard::HandBoard(std::vector<ProverbEntry> added)
-    : catalogue(TestCatalogue(std::move(added)))
+    : PlayFixture(3, std::move(added))
 {
     host.game = &game;
 }

@@ -1,9 +1,7 @@
 // A game whose board the test lays out by hand, on the geometry of a real setup.
 #pragma once
 
-#include "screensaver/play/Game.h"
-#include "tests/play/support/FakeHost.h"
-#include "tests/play/support/TestCatalogue.h"
+#include "tests/play/support/PlayFixture.h"
 
 #include <string>
 #include <utility>
@@ -13,10 +11,8 @@ namespace mironea::play::testing {
 
 using Cell = std::pair<int, int>;
 
-struct HandBoard {
+struct HandBoard : PlayFixture {
     explicit HandBoard(std::vector<ProverbEntry> added = {});
-    HandBoard(const HandBoard&) = delete;
-    HandBoard& operator=(const HandBoard&) = delete;
 
     // Runs a setup for the geometry, then empties every cell.
     void Clear();
@@ -33,12 +29,6 @@ struct HandBoard {
         }
         return done();
     }
-
-    GameState state = MakeState();
-    Catalogue catalogue;
-    Random random{3};
-    FakeHost host{state};
-    Game game{state, catalogue, random, host};
 };
 
 } // namespace mironea::play::testing

@@ -1,0 +1,24 @@
+// A game host whose clock advances one tick per reading and whose rendering, sound and speech do nothing.
+#pragma once
+
+#include "screensaver/play/PlayHost.h"
+
+namespace mironea::bench {
+
+class QuietHost : public play::PlayHost {
+public:
+    std::uint32_t Now() override { return clock += 25; }
+    void RenderCellText(int, char16_t) override { }
+    void RenderCollectedLines() override { }
+    int CollectedLineTextWidth(int) override { return 0; }
+    void RenderWrittenFormLines() override { }
+    void PresentFrameNow() override { }
+    void PrepareSpeech(const std::vector<std::u16string>&) override { }
+    void SpeakSync(const std::u16string&) override { }
+    void RestartSound(int) override { }
+    void ProcessMessages() override { }
+
+    std::uint32_t clock = 1;
+};
+
+} // namespace mironea::bench
