@@ -1,4 +1,4 @@
-// The frame's textured quads, queued in painter's order and drawn alpha-blended in one pass.
+// The frame's textured rectangles, queued in painter's order and drawn alpha-blended in one pass.
 #include "platform/gfx/SpriteQueue.h"
 
 #include <SDL2/SDL.h>
@@ -9,15 +9,25 @@ namespace mironea::gfx {
 
 namespace {
 
-SDL_Vertex ToSdl(const SpriteQueue::Sprite& sprite, const SpriteQueue::Vertex& v)
+// Every sprite of the scene is an axis-aligned rectangle of one colour: SDL's rectangle copy draws
+// it far faster than its triangle path, which matters most with the software renderer.
+void CopyRectangle(SDL_Renderer* renderer, SDL_Texture* gpu, const Texture& texture, const SpriteQueue::Sprite& sprite)
 {
-    const auto channel = [&](int shift) { return static_cast<Uint8>(v.argb >> shift); };
-    return SDL_Vertex{SDL_FPoint{sprite.x + v.dx, sprite.y + v.dy},
-        SDL_Color{channel(16), channel(8), channel(0), channel(24)}, SDL_FPoint{v.u, v.v}};
+    const SpriteQueue::Vertex& topLeft = sprite.vertices[0];
+    const SpriteQueue::Vertex& bottomRight = sprite.vertices[3];
+    // Texture coordinates are fractions of the allocated texture, which SDL sizes like the picture.
+    const auto w = static_cast<float>(texture.Width()) / texture.UExtent();
+    const auto h = static_cast<float>(texture.Height()) / texture.VExtent();
+    SDL_Rect source{static_cast<int>(topLeft.u * w + 0.5f), static_cast<int>(topLeft.v * h + 0.5f),
+        static_cast<int>((bottomRight.u - topLeft.u) * w + 0.5f),
+        static_cast<int>((bottomRight.v - topLeft.v) * h + 0.5f)};
+    SDL_FRect target{
+        sprite.x + topLeft.dx, sprite.y + topLeft.dy, bottomRight.dx - topLeft.dx, bottomRight.dy - topLeft.dy};
+    const auto channel = [&](int shift) { return static_cast<Uint8>(topLeft.argb >> shift); };
+    SDL_SetTextureColorMod(gpu, channel(16), channel(8), channel(0));
+    SDL_SetTextureAlphaMod(gpu, channel(24));
+    SDL_RenderCopyF(renderer, gpu, &source, &target);
 }
-
-// Two triangles of the strip top-left, top-right, bottom-left, bottom-right.
-constexpr int StripIndices[6] = {0, 1, 2, 2, 1, 3};
 
 } // namespace
 
@@ -38,28 +48,9 @@ void SpriteQueue::DrawSprite(Texture& texture, int x, int y, std::uint32_t argb)
 
 void SpriteQueue::Draw(SDL_Renderer* renderer)
 {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    // Consecutive sprites of one texture go to the GPU in one call; the order stays the queue's.
-    for (std::size_t first = 0; first < sprites_.size();) {
-        std::size_t end = first;
-        while (end < sprites_.size() && sprites_[end].texture == sprites_[first].texture)
-            ++end;
-        SDL_Texture* gpu = sprites_[first].texture->Gpu(renderer);
-        if (gpu) {
-            vertices.clear();
-            indices.clear();
-            for (std::size_t s = first; s < end; ++s) {
-                const int base = static_cast<int>(vertices.size());
-                for (const Vertex& v : sprites_[s].vertices)
-                    vertices.push_back(ToSdl(sprites_[s], v));
-                for (int index : StripIndices)
-                    indices.push_back(base + index);
-            }
-            SDL_RenderGeometry(renderer, gpu, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                static_cast<int>(indices.size()));
-        }
-        first = end;
+    for (const Sprite& sprite : sprites_) {
+        if (SDL_Texture* gpu = sprite.texture->Gpu(renderer))
+            CopyRectangle(renderer, gpu, *sprite.texture, sprite);
     }
     sprites_.clear();
 }

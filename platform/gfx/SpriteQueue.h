@@ -18,7 +18,8 @@ public:
         std::uint32_t argb;
         float u, v;
     };
-    // Vertices in strip order: top-left, top-right, bottom-left, bottom-right.
+    // Vertices in strip order: top-left, top-right, bottom-left, bottom-right, spanning an
+    // axis-aligned rectangle of one colour (the colour of the first vertex is the sprite's).
     struct Sprite {
         Texture* texture;
         float x, y;
