@@ -64,10 +64,8 @@ bool TMRNMainForm::LoadSoundEffects(std::string* error)
 
 void TMRNMainForm::LoadCatalogue()
 {
-    auto added = LoadAddedWords(std::filesystem::path(userDataFolder_) / "追加する言葉.txt");
+    auto added = LoadAddedWords(std::filesystem::path(userDataFolder_) / AddedWordsFileName);
     catalogue_ = std::make_unique<Catalogue>(BuiltinProverbs(), std::move(added));
-    state_.AddedUsed.assign(catalogue_->AddedCount(), false);
-    state_.AddedUsedCount = 0;
 }
 
 void TMRNMainForm::ApplyFontSettings()
