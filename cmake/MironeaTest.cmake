@@ -22,3 +22,16 @@ function(mironea_fuzz)
   target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
 endfunction()
+
+# mironea_screen_test(NAME name [TIMEOUT seconds]): runs NAME.sh beside the calling CMakeLists.txt
+# against the distribution folder, on an X server of its own, one screen test at a time.
+function(mironea_screen_test)
+  cmake_parse_arguments(S "" "NAME;TIMEOUT" "" ${ARGN})
+  if(NOT S_TIMEOUT)
+    set(S_TIMEOUT 180)
+  endif()
+  add_test(NAME screen_${S_NAME}
+    COMMAND xvfb-run -a -s "-screen 0 800x600x24" bash ${CMAKE_CURRENT_SOURCE_DIR}/${S_NAME}.sh
+            ${MIRONEA_DIST_DIR} $<TARGET_FILE_DIR:scenecheck>)
+  set_tests_properties(screen_${S_NAME} PROPERTIES RUN_SERIAL TRUE TIMEOUT ${S_TIMEOUT})
+endfunction()
