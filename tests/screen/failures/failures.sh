@@ -11,16 +11,20 @@ expect_startup_error() {
     [ -n "$replacement" ] && cp "$replacement" "$copy/MironeaData/$name"
     "$copy/Mironea.scr" /s 2>"$WORK/stderr" &
     PID=$!
-    # The message box waits for the user; answer it as a user would.
-    local box=""
+    # The message box waits for the user; answer it as a user would. A box found before it is
+    # mapped misses the key, so press again until the program has ended.
+    local box="" answered=""
     for _ in $(seq 50); do
+        still_running || break
         box=""
         grep -q "$name" "$WORK/stderr" && box=$(xwininfo -root -tree | awk '/"Mironea"/ { print $1; exit }')
-        [ -n "$box" ] && break
+        if [ -n "$box" ]; then
+            answered=yes
+            xdotool key --window "$box" Return 2>/dev/null || true
+        fi
         sleep 0.2
     done
-    [ -n "$box" ] || fail "$name ($3): no message box"
-    xdotool key --window "$box" Return 2>/dev/null
+    [ -n "$answered" ] || fail "$name ($3): no message box"
     wait_for_exit 10
     [ "$STATUS" -eq 1 ] || fail "$name ($3): exit status $STATUS"
     grep -q "$name" "$WORK/stderr" || fail "$name ($3): the message does not name the file"
