@@ -89,6 +89,7 @@ still_running() { kill -0 "$PID" 2>/dev/null; }
 
 # Leaf geometry of the installed leaf picture: LEAF_W LEAF_H BOARD_X
 leaf_geometry() {
+    [ -n "${LEAF_W:-}" ] && return 0
     read -r LEAF_W LEAF_H < <(identify -format '%w %h\n' "$DIST/MironeaData/leaf.bmp")
     BOARD_X=$(( (800 - 9 * LEAF_W) / 2 ))
 }
