@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/gfx/BmpWriter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace mironea::scene {
 namespace {
@@ -20,7 +21,7 @@ class TextureInventoryLoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = fs::path(::testing::TempDir()) / "MironeaData";
+        folder_ = scratch_.Path() / "MironeaData";
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         fs::copy_file(fs::path(MIRONEA_TEST_SOURCE_DIR) / "../../platform/gfx/picture.jpg", folder_ / "Haikei.jpg");
@@ -30,6 +31,7 @@ protected:
     }
     std::string Folder() const { return folder_.string() + "/"; }
 
+    test::ScratchFolder scratch_;
     fs::path folder_;
 };
 
