@@ -6,7 +6,7 @@
 #include "screensaver/settings/PlaySettings.h"
 #include "screensaver/settings/SettingsFiles.h"
 
-#include <unistd.h>
+#include "tests/support/FileSizeLimit.h"
 
 namespace mironea::settings {
 namespace {
@@ -68,13 +68,13 @@ TEST_F(PasswordRegistrationTest, RefusesPasswordsTheScreensaverCouldNotTake)
 
 TEST_F(PasswordRegistrationTest, AFailedRegistrationLeavesTheFileAsItWas)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     const std::string old = "[PassWord]\nUse=1\nChrCount=3\n0=597\n1=598\n2=599\n";
     WriteIni(old);
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     std::string error;
-    EXPECT_FALSE(RegisterPassword(folder_, "abc", &error));
+    {
+        test::FileSizeLimit limit(old.size()); // the registered hash makes the file longer
+        EXPECT_FALSE(RegisterPassword(folder_, "abc", &error));
+    }
     EXPECT_NE(error, "");
     EXPECT_EQ(ReadIni(), old);
 }
