@@ -45,6 +45,14 @@ std::string WithoutTrailingSlashes(std::string path)
     return path;
 }
 
+// XDG's documents folder of home ($HOME/Documents unless user-dirs.dirs says otherwise).
+std::string DocumentsFolderIn(const std::string& home)
+{
+    const auto userDirs = text::ReadFileBytes(ConfigFolder(home) + "/user-dirs.dirs");
+    const auto documents = userDirs ? FindUserDir(*userDirs, "XDG_DOCUMENTS_DIR", home) : std::nullopt;
+    return WithoutTrailingSlashes(documents.value_or(home + "/Documents"));
+}
+
 } // namespace
 
 std::string ProgramFolder()
@@ -63,15 +71,17 @@ std::string ProgramDataFolder()
 
 std::string DocumentsFolder()
 {
-    const std::string home = HomeFolder();
-    const auto userDirs = text::ReadFileBytes(ConfigFolder(home) + "/user-dirs.dirs");
-    const auto documents = userDirs ? FindUserDir(*userDirs, "XDG_DOCUMENTS_DIR", home) : std::nullopt;
-    return WithoutTrailingSlashes(documents.value_or(home + "/Documents"));
+    return DocumentsFolderIn(HomeFolder());
 }
 
 std::string UserDataFolder()
 {
-    return DocumentsFolder() + "/Kuorte/MironeaData";
+    return UserDataFolderIn(HomeFolder());
+}
+
+std::string UserDataFolderIn(const std::string& home)
+{
+    return DocumentsFolderIn(home) + "/Kuorte/MironeaData";
 }
 
 std::string SystemFolder()

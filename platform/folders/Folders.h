@@ -13,6 +13,8 @@ std::string ProgramDataFolder();
 std::string DocumentsFolder();
 // DocumentsFolder() + "/Kuorte/MironeaData", without a trailing '/'.
 std::string UserDataFolder();
+// The user data folder of the user whose home folder is home (the setup program under sudo).
+std::string UserDataFolderIn(const std::string& home);
 // Where the setup program installs: $MIRONEA_SYSTEM_DIR when set and not empty, else /usr/local/lib/mironea.
 std::string SystemFolder();
 
