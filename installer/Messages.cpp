@@ -2,6 +2,7 @@
 #include "installer/Messages.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace mironea::installer {
 
@@ -32,10 +33,8 @@ bool PermissionDenied(const InstallFailure& failure)
 
 std::string SuccessMessage(const std::string& systemFolder)
 {
-    const std::string program = systemFolder + "/Mironea.scr";
-    return "Mironeaをインストールしました。\n"
-           "スクリーンセーバーは「"
-        + program + " /s」で、\n設定は「" + program + " /c」で開きます。";
+    const std::string program = (std::filesystem::path(systemFolder) / "Mironea.scr").string();
+    return "Mironeaをインストールしました。\n\nスクリーンセーバー：\n" + program + " /s\n設定：\n" + program + " /c";
 }
 
 std::string FailureMessage(const std::vector<InstallFailure>& failures)
