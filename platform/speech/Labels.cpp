@@ -1,6 +1,8 @@
 // Turns a parsed speech text into the full-context labels that the HTS voice was trained on.
 #include "platform/speech/Labels.h"
 
+#include "platform/speech/Devoicing.h"
+
 namespace mironea::speech {
 
 namespace {
@@ -59,6 +61,8 @@ private:
     void PlaceGroups(const Utterance& utterance)
     {
         for (const BreathGroup& group : utterance.BreathGroups) {
+            const std::vector<bool> devoiced = DevoicedMoras(group);
+            devoiced_.insert(devoiced_.end(), devoiced.begin(), devoiced.end());
             GroupPlace place{static_cast<int>(group.Phrases.size()), group.MoraCount(),
                 static_cast<int>(phrases_.size()) + 1, moraCount_ + 1};
             int moraInGroup = 1;
@@ -77,6 +81,7 @@ private:
         const int lastPhrase = static_cast<int>(phrases_.size()) - 1;
         const int lastGroup = static_cast<int>(groups_.size()) - 1;
         segments_.push_back({"sil", -1, 0, -1, 0, -1, 0});
+        std::size_t moraIndex = 0;
         for (int p = 0; p <= lastPhrase; ++p) {
             const PhrasePlace& place = phrases_[p];
             if (p > 0 && place.IndexInGroup == 0)
@@ -91,7 +96,8 @@ private:
                     segment.Phoneme = mora.Consonant;
                     segments_.push_back(segment);
                 }
-                segment.Phoneme = mora.Vowel;
+                // The voice knows a devoiced vowel by its capital letter.
+                segment.Phoneme = devoiced_[moraIndex++] ? VoicelessVowel(mora.Vowel) : mora.Vowel;
                 segments_.push_back(segment);
             }
         }
@@ -174,9 +180,15 @@ private:
             + Num(moraCount_ - group.FirstMora + 1);
     }
 
+    static std::string VoicelessVowel(const std::string& vowel)
+    {
+        return vowel == "i" ? "I" : "U";
+    }
+
     std::vector<PhrasePlace> phrases_;
     std::vector<GroupPlace> groups_;
     std::vector<Segment> segments_;
+    std::vector<bool> devoiced_; // per mora of the utterance, in order
     int moraCount_ = 0;
 };
 

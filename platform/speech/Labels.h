@@ -10,7 +10,7 @@ namespace mironea::speech {
 
 // One label per phoneme, silence ("sil") at both ends and "pau" between breath groups, in the
 // layout p1^p2-p3+p4=p5/A:../B:../C:../D:../E:../F:../G:../H:../I:../J:../K:.. without timing.
-// The word fields B, C and D carry no part of speech ("xx"); vowels are never devoiced.
+// The word fields B, C and D carry no part of speech ("xx"); a devoiced vowel is written "I" or "U".
 // An empty utterance has no labels.
 std::vector<std::string> MakeLabels(const Utterance& utterance);
 

@@ -26,26 +26,49 @@ int Utterance::MoraCount() const
 
 namespace {
 
+bool IsLongVowelOf(const Mora& mora, const Mora& before)
+{
+    // A long vowel holds two moras, never three ("せいい" is se-e-i).
+    if (!mora.Consonant.empty() || !before.HasVowelSound() || before.IsLongVowelTail)
+        return false;
+    if (mora.Vowel == "u")
+        return before.Vowel == "o" || before.Vowel == "u";
+    if (mora.Vowel == "i")
+        return before.Vowel == "e";
+    return false;
+}
+
 // Collects moras into phrases and phrases into breath groups as the marks arrive.
 class UtteranceBuilder {
 public:
-    void AddMora(const Mora& mora)
+    void AddMora(Mora mora)
     {
+        if (!phrase_.Moras.empty() && !apart_ && IsLongVowelOf(mora, phrase_.Moras.back())) {
+            mora.Vowel = phrase_.Moras.back().Vowel;
+            mora.IsLongVowelTail = true;
+        }
         phrase_.Moras.push_back(mora);
-        lastVowel_ = mora.HasVowelSound() ? mora.Vowel : std::string();
+        apart_ = false;
     }
 
     // "ー" repeats the vowel before it; after "ん", "っ" or at the start there is none to hold.
-    void AddLongVowel()
+    bool AddLongVowel()
     {
-        if (!lastVowel_.empty())
-            phrase_.Moras.push_back(Mora{"", lastVowel_});
+        if (phrase_.Moras.empty() || !phrase_.Moras.back().HasVowelSound())
+            return false;
+        phrase_.Moras.push_back(Mora{"", phrase_.Moras.back().Vowel, true});
+        apart_ = false;
+        return true;
     }
 
-    void MarkAccent()
+    void KeepApart() { apart_ = true; }
+
+    bool MarkAccent()
     {
-        if (phrase_.Accent == 0)
-            phrase_.Accent = phrase_.MoraCount();
+        if (phrase_.Accent != 0 || phrase_.Moras.empty())
+            return false;
+        phrase_.Accent = phrase_.MoraCount();
+        return true;
     }
 
     void EndPhrase()
@@ -53,6 +76,7 @@ public:
         if (!phrase_.Moras.empty())
             group_.Phrases.push_back(std::move(phrase_));
         phrase_ = AccentPhrase{};
+        apart_ = false;
     }
 
     void EndBreathGroup()
@@ -61,7 +85,6 @@ public:
         if (!group_.Phrases.empty())
             utterance_.BreathGroups.push_back(std::move(group_));
         group_ = BreathGroup{};
-        lastVowel_.clear();
     }
 
     void EndQuestion()
@@ -70,6 +93,11 @@ public:
         if (!group_.Phrases.empty())
             group_.Phrases.back().IsQuestion = true;
         EndBreathGroup();
+    }
+
+    void Skip(std::size_t position, char16_t character, SkipReason reason)
+    {
+        utterance_.Skipped.push_back({position, character, reason});
     }
 
     Utterance Finish()
@@ -82,7 +110,7 @@ private:
     Utterance utterance_;
     BreathGroup group_;
     AccentPhrase phrase_;
-    std::string lastVowel_;
+    bool apart_ = false;
 };
 
 } // namespace
@@ -92,14 +120,17 @@ Utterance ParseNotation(const std::u16string& text)
     UtteranceBuilder builder;
     std::u16string_view rest = text;
     while (!rest.empty()) {
+        const std::size_t position = text.size() - rest.size();
         if (auto kana = MatchKana(rest)) {
             builder.AddMora(kana->Sound);
             rest.remove_prefix(kana->Length);
             continue;
         }
-        switch (rest.front()) {
+        const char16_t character = rest.front();
+        switch (character) {
         case u'\'':
-            builder.MarkAccent();
+            if (!builder.MarkAccent())
+                builder.Skip(position, character, SkipReason::NoMoraToAccent);
             break;
         case u'/':
             builder.EndPhrase();
@@ -109,14 +140,20 @@ Utterance ParseNotation(const std::u16string& text)
             builder.EndBreathGroup();
             break;
         case u'ー':
-            builder.AddLongVowel();
+            if (!builder.AddLongVowel())
+                builder.Skip(position, character, SkipReason::NoVowelToLengthen);
+            break;
+        case u'+':
+        case u'＋':
+            builder.KeepApart();
             break;
         case u'？':
         case u'?':
             builder.EndQuestion();
             break;
         default:
-            break; // no place in the notation: skipped
+            builder.Skip(position, character, SkipReason::NotInNotation);
+            break;
         }
         rest.remove_prefix(1);
     }

@@ -24,17 +24,41 @@ struct BreathGroup {
     int MoraCount() const;
 };
 
+// A character of a speech text that the parser passed over, and why.
+enum class SkipReason {
+    NotInNotation, // no kana and no sign of the notation
+    NoMoraToAccent, // "'" at the start of a phrase, or a second one in the same phrase
+    NoVowelToLengthen, // "ー" at the start of a phrase or after "ん" or "っ"
+};
+
+struct SkippedCharacter {
+    std::size_t Position = 0; // index in the text, in UTF-16 units
+    char16_t Character = 0;
+    SkipReason Reason = SkipReason::NotInNotation;
+};
+
 struct Utterance {
     std::vector<BreathGroup> BreathGroups;
+    std::vector<SkippedCharacter> Skipped;
 
     bool Empty() const { return BreathGroups.empty(); }
     int PhraseCount() const;
     int MoraCount() const;
 };
 
-// Kana (hiragana or katakana) spell moras; "'" follows the accented mora; "/" separates accent
-// phrases; "、" is a pause and "。" a sentence end; "ー" lengthens the vowel before it; "？" or
-// "?" makes the phrase before it a question. Anything else is skipped, as are empty phrases.
+// The notation of a speech text:
+// - Kana, hiragana or katakana, spell the moras; a small kana joins the kana before it ("しょ",
+//   "ふぁ"). Write kana as pronounced: the particle "は" as "わ", "へ" as "え", "づ" as "ず".
+// - "'" (ASCII apostrophe) follows the accented mora, the last high one before the pitch falls;
+//   a phrase without it is flat. One per phrase: a second one is skipped.
+// - "/" separates accent phrases; "、" is a short pause and "。" the end of a sentence.
+// - "？" or "?" makes the phrase before it a question (rising) and ends the sentence.
+// - "ー" lengthens the vowel before it.
+// - Inside one accent phrase, "う" after a mora of the o or u row and "い" after a mora of the e
+//   row are read as a long vowel, as Japanese readers do: "しょうじ" is "しょーじ", "せい" is
+//   "せー". "+" (or "＋") between two kana keeps them apart without starting a new phrase:
+//   "おも+う" is o-mo-u, "こ+うた" ko-u-ta. "/", "、" and "。" keep them apart as well.
+// - Anything else (kanji, latin letters, blanks, other signs) is skipped, and listed in Skipped.
 Utterance ParseNotation(const std::u16string& text);
 
 } // namespace mironea::speech

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, NotationParse,
     testing::Values(NotationCase{u"おに'に/かな'ぼー", "o-ni'-ni / ka-na'-bo-o"},
         NotationCase{u"たなからぼたもち", "ta-na-ka-ra-bo-ta-mo-chi"},
         NotationCase{u"たび'わみちずれ、よ'わなさけ", "ta-bi'-wa-mi-chi-zu-re | yo'-wa-na-sa-ke"},
-        NotationCase{u"かべにみみ'あり。しょうじにめ'あり", "ka-be-ni-mi-mi'-a-ri | sho-u-ji-ni-me'-a-ri"},
+        NotationCase{u"かべにみみ'あり。しょうじにめ'あり", "ka-be-ni-mi-mi'-a-ri | sho-o-ji-ni-me'-a-ri"},
         NotationCase{u"くちはっ'ちょー/てはっ'ちょー", "ku-chi-ha-cl'-cho-o / te-ha-cl'-cho-o"},
         NotationCase{u"いしゃの/ふよ'ーじょー", "i-sha-no / fu-yo'-o-jo-o"},
         NotationCase{u"カタカナ'デス", "ka-ta-ka-na'-de-su"}, NotationCase{u"さ'んねん", "sa'-N-ne-N"},
@@ -58,6 +58,52 @@ INSTANTIATE_TEST_SUITE_P(Texts, NotationParse,
         NotationCase{u"//おに//に、、。かな", "o-ni / ni | ka-na"}, NotationCase{u"か'な'ぼー", "ka'-na-bo-o"},
         NotationCase{u"'かな", "ka-na"}, NotationCase{u"かんー/かっー/ーか", "ka-N / ka-cl / ka"},
         NotationCase{u"ぁゃっ", "a-ya-cl"}));
+
+// "う" after the o and u rows and "い" after the e row hold the vowel, inside one accent phrase.
+INSTANTIATE_TEST_SUITE_P(LongVowels, NotationParse,
+    testing::Values(NotationCase{u"しょうじ", "sho-o-ji"}, NotationCase{u"そ'うみ", "so'-o-mi"},
+        NotationCase{u"おうさま", "o-o-sa-ma"}, NotationCase{u"くうき", "ku-u-ki"}, NotationCase{u"きゅうそ", "kyu-u-so"},
+        NotationCase{u"せんせい", "se-N-se-e"}, NotationCase{u"けいと", "ke-e-to"}, NotationCase{u"ショウジ", "sho-o-ji"},
+        NotationCase{u"かう/いう/あい/かい/こい", "ka-u / i-u / a-i / ka-i / ko-i"},
+        NotationCase{u"ほんう/ほっう", "ho-N-u / ho-cl-u"}, NotationCase{u"こ/うた、そ。う", "ko / u-ta | so | u"},
+        NotationCase{u"こ+うた/おも'＋うな", "ko-u-ta / o-mo'-u-na"}, NotationCase{u"+う+", "u"},
+        NotationCase{u"こーう/せいい", "ko-o-u / se-e-i"}));
+
+TEST(NotationParse, MarksTheSecondHalfOfEveryLongVowel)
+{
+    const Utterance utterance = ParseNotation(u"ぼうし/ぼーし/こ+うし/せいと");
+    std::string tails;
+    for (const AccentPhrase& phrase : utterance.BreathGroups.at(0).Phrases) {
+        tails += tails.empty() ? "" : " ";
+        for (const Mora& mora : phrase.Moras)
+            tails += mora.IsLongVowelTail ? "1" : "0";
+    }
+    EXPECT_EQ(tails, "010 010 000 010");
+}
+
+struct SkipCase {
+    std::u16string Text;
+    std::vector<std::pair<std::size_t, SkipReason>> Expected;
+};
+
+TEST(NotationParse, ListsEveryCharacterItSkips)
+{
+    const SkipCase cases[] = {
+        {u"おに'に/かな'ぼー", {}},
+        {u"鬼に かなぼう", {{0, SkipReason::NotInNotation}, {2, SkipReason::NotInNotation}}},
+        {u"'おに''に/ーか", {{0, SkipReason::NoMoraToAccent}, {4, SkipReason::NoMoraToAccent},
+                                  {7, SkipReason::NoVowelToLengthen}}},
+        {u"かんー、ー", {{2, SkipReason::NoVowelToLengthen}, {4, SkipReason::NoVowelToLengthen}}},
+    };
+    for (const SkipCase& c : cases) {
+        std::vector<std::pair<std::size_t, SkipReason>> skipped;
+        for (const SkippedCharacter& character : ParseNotation(c.Text).Skipped) {
+            EXPECT_EQ(character.Character, c.Text[character.Position]);
+            skipped.emplace_back(character.Position, character.Reason);
+        }
+        EXPECT_EQ(skipped, c.Expected) << skipped.size() << " skipped";
+    }
+}
 
 TEST(NotationParse, TextsWithoutKanaSpeakNothing)
 {

@@ -1,4 +1,5 @@
-// Our labels agree with Open JTalk's for the same pronunciation, phrasing and accents.
+// Our labels agree with Open JTalk's, devoiced vowels included, for the same pronunciation, phrasing
+// and accents.
 #include "platform/speech/Labels.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,9 @@ std::u16string NotationOf(const OpenJTalkResult& result)
         lastPhrase = phrase;
         const std::vector<int> f = Numbers(Field(label, "F")); // moras, accent, question, ...
         for (int m = 1; m <= f[0] && next < moras.size(); ++m) {
+            // Open JTalk spells a long vowel "ー"; a vowel kana it keeps is its own mora.
+            if (m > 1 && (moras[next] == u"ウ" || moras[next] == u"イ"))
+                notation += u"+";
             notation += moras[next++];
             if (m == f[1])
                 notation += u"'";
@@ -146,24 +150,10 @@ std::u16string NotationOf(const OpenJTalkResult& result)
     return notation;
 }
 
-// The label without its word fields, with devoiced vowels written as voiced ones.
+// The label without its word fields, which we leave unknown.
 std::string Comparable(const std::string& label)
 {
-    std::string phonemes = label.substr(0, label.find("/A:"));
-    std::string result;
-    std::string token;
-    for (char ch : phonemes + "^") {
-        if (ch == '^' || ch == '-' || ch == '+' || ch == '=') {
-            if (token.size() == 1 && std::string("AIUEO").find(token[0]) != std::string::npos)
-                token[0] = static_cast<char>(std::tolower(token[0]));
-            result += token + ch;
-            token.clear();
-        } else {
-            token += ch;
-        }
-    }
-    result.pop_back();
-    return result + "/A:" + Field(label, "A") + label.substr(label.find("/E:"));
+    return label.substr(0, label.find("/A:")) + "/A:" + Field(label, "A") + label.substr(label.find("/E:"));
 }
 
 class OpenJTalkAgreement : public testing::TestWithParam<std::string> { };
@@ -183,12 +173,15 @@ TEST_P(OpenJTalkAgreement, LabelsMatchFieldByField)
         EXPECT_EQ(Comparable(ours[i]), Comparable(theirs->Labels[i])) << "label " << i << " of " << GetParam();
 }
 
-// Proverbs with long vowels, "っ", "ん", palatal moras, pauses, a sentence end, and a question.
+// Proverbs with long vowels, "っ", "ん", palatal moras, pauses, a sentence end, a question, and
+// devoiced vowels.
 INSTANTIATE_TEST_SUITE_P(Proverbs, OpenJTalkAgreement,
     testing::Values("鬼に金棒", "猿も木から落ちる", "うそも方便", "旅は道連れ、世は情け", "医者の不養生",
         "壁に耳あり。障子に目あり", "能ある鷹は爪を隠す", "口八丁手八丁", "大男総身に知恵が回りかね",
         "青は藍より出でて、藍より青し", "引かれ者の小唄", "瓢箪から駒", "河童の川流れ", "一挙両得", "窮鼠猫を噛む",
-        "蓼食う虫も好き好き", "鬼に金棒ですか？"));
+        "蓼食う虫も好き好き", "鬼に金棒ですか？", "明日は明日の風が吹く", "好きこそものの上手なれ", "聞いて極楽見て地獄",
+        "後悔先に立たず", "ありがとうございます", "頭隠して尻隠さず", "人を見たら泥棒と思え", "急いては事を仕損じる",
+        "下手の考え休むに似たり", "悪銭身につかず", "口は災いの元", "失敗は成功のもと", "竹馬の友"));
 
 } // namespace
 } // namespace mironea::speech
