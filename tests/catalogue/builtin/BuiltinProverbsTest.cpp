@@ -1,10 +1,12 @@
 // Checks the built-in catalogue: order, exact rows, uniqueness, alphabets and speech texts.
 #include "SpeechAgreement.h"
+#include "platform/speech/Notation.h"
 #include "screensaver/catalogue/Catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -160,6 +162,42 @@ TEST(BuiltinProverbs, EveryAccentPhraseHasAtMostOneMarkAfterAMora)
             EXPECT_FALSE(phrase.empty());
             EXPECT_LE(std::count(phrase.begin(), phrase.end(), u'\''), 1);
             EXPECT_NE(phrase.front(), u'\'');
+        }
+    }
+}
+
+// A native listener hears a fall after "ん" or after the second half of a long vowel ("ー", or
+// a "う" or "い" read long) as a fault.
+TEST(BuiltinProverbs, NoAccentFallsOnAMoraThatCannotCarryIt)
+{
+    for (int number = 1; number <= Catalogue::BuiltinCount; ++number) {
+        const speech::Utterance utterance = speech::ParseNotation(EntryNumber(number).SpeechText);
+        EXPECT_TRUE(utterance.Skipped.empty()) << Describe(number);
+        for (const speech::BreathGroup& group : utterance.BreathGroups)
+            for (const speech::AccentPhrase& phrase : group.Phrases) {
+                if (phrase.Accent == 0)
+                    continue;
+                const speech::Mora& accented = phrase.Moras[phrase.Accent - 1];
+                EXPECT_TRUE(accented.Vowel != "N" && !accented.IsLongVowelTail)
+                    << Describe(number) << " spoken " << ToUtf8(EntryNumber(number).SpeechText);
+            }
+    }
+}
+
+// The negative "ず" of a verb takes the fall on the mora before it, flat verb or not ("にごさ'ず").
+TEST(BuiltinProverbs, VerbsFallBeforeTheirNegativeZu)
+{
+    const std::set<std::u16string> nounsEndingInZu = {u"き'ず", u"みず", u"ひや'みず", u"かわず"};
+    for (int number = 1; number <= Catalogue::BuiltinCount; ++number) {
+        const std::u16string& speech = EntryNumber(number).SpeechText;
+        for (std::u16string phrase : AccentPhrases(speech)) {
+            for (std::u16string_view ending : {u"んば", u"ば"})
+                if (phrase.ends_with(ending) && phrase.size() > ending.size()
+                    && phrase[phrase.size() - ending.size() - 1] == u'ず')
+                    phrase.resize(phrase.size() - ending.size());
+            if (!phrase.ends_with(u"ず") || nounsEndingInZu.contains(phrase))
+                continue;
+            EXPECT_TRUE(phrase.ends_with(u"'ず")) << Describe(number) << " phrase " << ToUtf8(phrase);
         }
     }
 }
