@@ -2,6 +2,7 @@
 #include "platform/speech/Speech.h"
 
 #include "platform/speech/DeviceAudio.h"
+#include "platform/speech/Levelling.h"
 #include "platform/speech/Notation.h"
 #include "platform/speech/SynthesisQueue.h"
 
@@ -36,7 +37,8 @@ std::unique_ptr<Speech> Speech::Create(const std::string& voicePath)
         return std::unique_ptr<Speech>(new Speech(nullptr));
     }
     auto render = [synthesizer, device = *device](const std::u16string& speechText) {
-        return ConvertForDevice(synthesizer->Speak(speechText).Samples, synthesizer->SamplingRate(), device);
+        const int rate = synthesizer->SamplingRate();
+        return ConvertForDevice(LevelledClip(synthesizer->Speak(speechText), rate), rate, device);
     };
     return std::unique_ptr<Speech>(new Speech(std::make_unique<SynthesisQueue>(render)));
 }

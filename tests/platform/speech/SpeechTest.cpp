@@ -1,4 +1,5 @@
 // The Speech object: plays to the end on the speech channel, and stays silent without voice or device.
+#include "platform/speech/Levelling.h"
 #include "platform/speech/Speech.h"
 
 #include <SDL.h>
@@ -87,7 +88,7 @@ TEST(Speech, PlaysThePreparedProverbToItsLastSample)
     const auto speech = Speech::Create();
     if (!speech->HasVoice())
         GTEST_SKIP() << "the HTS voice is not installed";
-    const std::vector<std::int16_t> clip = Synthesizer().Speak(Proverb).Samples;
+    const std::vector<std::int16_t> clip = LevelledClip(Synthesizer().Speak(Proverb), 48000);
     const double clipSeconds = static_cast<double>(clip.size()) / 48000;
     const double spoken = AudibleSeconds(clip, 1, 48000);
 
