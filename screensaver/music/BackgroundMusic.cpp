@@ -2,6 +2,7 @@
 #include "screensaver/music/BackgroundMusic.h"
 
 #include "screensaver/music/MusicFiles.h"
+#include "screensaver/play/GameClock.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,7 +22,7 @@ bool BackgroundMusic::MusicSetUpDue(std::uint32_t startTime) const
 {
     if (state_.MusicSetUpDone || startTime == 0)
         return false;
-    return std::int64_t{host_.Now()} >= std::int64_t{startTime} + SetUpDelay;
+    return play::IntervalPassed(host_.Now(), startTime, SetUpDelay);
 }
 
 void BackgroundMusic::MusicSetUp(const settings::MusicSettings& stored)
@@ -129,11 +130,12 @@ void BackgroundMusic::WatchMp3()
     }
 }
 
-// The MP3 end is found by the clock alone: one second after its whole-second playing time.
+// The MP3 end is found by the clock alone: one second after its whole-second playing time. The time
+// since the start is a signed 32-bit difference, right across the clock's wrap.
 bool BackgroundMusic::Mp3Ended()
 {
-    std::int64_t end = std::int64_t{state_.Mp3StartTime} + std::int64_t{state_.Mp3PlaySeconds} * 1000 + 1000;
-    return std::int64_t{host_.Now()} > end;
+    auto elapsed = static_cast<std::int32_t>(host_.Now() - state_.Mp3StartTime);
+    return std::int64_t{elapsed} > std::int64_t{state_.Mp3PlaySeconds} * 1000 + 1000;
 }
 
 void BackgroundMusic::WatchMidi()

@@ -17,7 +17,7 @@ namespace mironea::music {
 class BackgroundMusic {
 public:
     // Milliseconds after the end of start-up at which the music is set up.
-    static constexpr std::int64_t SetUpDelay = 3000;
+    static constexpr int SetUpDelay = 3000;
     // Ticks between two looks at whether a MIDI track still plays.
     static constexpr int MidiPollInterval = 40;
 

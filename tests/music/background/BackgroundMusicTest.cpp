@@ -59,8 +59,14 @@ TEST_F(BackgroundMusicTest, SetUpIsDueOnceThreeSecondsAfterStart)
 {
     const DueCase cases[] = {
         {0, 100000, false}, // start-up not finished
-        {1000, 3999, false}, {1000, 4000, true}, {1000, 4001, true},
-        {4294967000u, 1000, false}, // the sum is not allowed to wrap
+        {1000, 3999, false},
+        {1000, 4000, true},
+        {1000, 4001, true},
+        // Across the clock's wrap: start 296 ms before it, due 2704 ms after it.
+        {4294967000u, 4294967295u, false},
+        {4294967000u, 2703, false},
+        {4294967000u, 2704, true},
+        {4294967000u, 100000, true},
     };
     for (const DueCase& c : cases) {
         host.now = c.now;
@@ -213,16 +219,20 @@ TEST_P(Mp3EndTest, TrackIsOverOneSecondAfterItsWholeSecondsHavePassed)
 
 INSTANTIATE_TEST_SUITE_P(Times, Mp3EndTest,
     testing::Values(EndCase{"Unknown", 0, SetUpTime}, EndCase{"ThreeSeconds", 3, SetUpTime},
-        EndCase{"FourMinutes", 240, 123456}, EndCase{"StartNearTheClockWrap", 2, 4294960000u}),
+        EndCase{"FourMinutes", 240, 123456}, EndCase{"StartNearTheClockWrap", 2, 4294960000u},
+        EndCase{"EndJustBeforeTheClockWrap", 2, 4294964295u}, EndCase{"EndAcrossTheClockWrap", 2, 4294966000u},
+        EndCase{"EndRightAfterTheClockWrap", 2, 4294964296u}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(BackgroundMusicTest, Mp3EndSumIsTakenIn64Bits)
+TEST_F(BackgroundMusicTest, TrackLongerThanTheClockCanMeasureDoesNotEndEarly)
 {
     std::string song = folder.AddFile("endless.mp3");
     player.playSeconds[song] = INT_MAX;
     PlayOneFile(song);
-    WatchAt(UINT32_MAX);
-    EXPECT_EQ(player.Opened().size(), 1u);
+    for (std::uint32_t later : {1000000u, static_cast<std::uint32_t>(INT32_MAX)}) {
+        WatchAt(SetUpTime + later);
+        EXPECT_EQ(player.Opened().size(), 1u) << later;
+    }
 }
 
 TEST_F(BackgroundMusicTest, MidiIsPolledOnEvery40thTickAndRewoundWhenItHasStopped)
