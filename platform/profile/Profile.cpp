@@ -3,6 +3,7 @@
 
 #include "platform/profile/Blanks.h"
 #include "platform/text/FileBytes.h"
+#include "platform/text/Utf.h"
 
 #include <charconv>
 
@@ -49,9 +50,12 @@ bool HasLineBreak(std::string_view s)
     return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-// Why the name or value cannot be written as one INI line, or empty when it can.
+// Why the name or value cannot be written as one INI line, or empty when it can. A file with one
+// byte that is not UTF-8 would be read back whole as Shift-JIS, garbling every other value.
 std::string Unwritable(std::string_view section, std::string_view key, std::string_view value)
 {
+    if (!text::IsValidUtf8(section) || !text::IsValidUtf8(key) || !text::IsValidUtf8(value))
+        return "a name or value that is not UTF-8 text cannot be stored";
     if (HasLineBreak(section) || section.find(']') != std::string_view::npos)
         return "the section name \"" + std::string(section) + "\" cannot be stored";
     const std::string_view trimmedKey = TrimBlanks(key);

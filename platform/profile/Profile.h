@@ -30,7 +30,8 @@ public:
     bool KeyExists(std::string_view section, std::string_view key) const;
 
     // On failure these return false, fill error and leave the file as it was. Names and values
-    // that cannot stand on one INI line (line breaks; "]" in a section, "=" in a key) are refused.
+    // that are not UTF-8 or cannot stand on one INI line (line breaks; "]" in a section, "=" in a
+    // key) are refused.
     bool WriteString(
         std::string_view section, std::string_view key, std::string_view value, std::string* error = nullptr);
     bool WriteInteger(std::string_view section, std::string_view key, int value, std::string* error = nullptr);

@@ -61,16 +61,6 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-// A link is replaced at the file it points to, so the link itself survives the write.
-fs::path ResolveLink(const fs::path& file)
-{
-    std::error_code ec;
-    if (!fs::is_symlink(file, ec))
-        return file;
-    const fs::path target = fs::weakly_canonical(file, ec);
-    return ec ? file : target;
-}
-
 // Creates a new, empty temporary file beside file, with the default permissions for new files.
 int CreateTemporary(const fs::path& file, fs::path& temporary)
 {
@@ -84,7 +74,7 @@ int CreateTemporary(const fs::path& file, fs::path& temporary)
     return -1;
 }
 
-// A replaced file keeps the permissions of the one it replaces.
+// A replaced file keeps the permissions of the one it replaces, before a byte is written.
 void KeepPermissions(int fd, const fs::path& file)
 {
     struct stat old { };
@@ -128,15 +118,33 @@ std::optional<std::string> ReadFileBytes(const fs::path& file)
     }
 }
 
-bool WriteFileAtomically(const fs::path& file, std::string_view bytes, std::string* error)
+fs::path FinalTarget(const fs::path& file)
 {
-    const fs::path target = ResolveLink(file);
+    // As many hops as the kernel follows; a longer chain is a loop, and the write fails on it.
+    constexpr int MaxHops = 40;
+    fs::path current = file;
+    for (int hop = 0; hop < MaxHops; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(current, ec))
+            return current;
+        const fs::path next = fs::read_symlink(current, ec);
+        if (ec)
+            return current;
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return current;
+}
+
+bool WriteFileAtomically(
+    const fs::path& file, std::string_view bytes, std::string* error, const fs::path& permissionsOf)
+{
+    const fs::path target = FinalTarget(file);
     fs::path temporary;
     FileDescriptor fd(CreateTemporary(target, temporary));
     if (!fd.IsOpen())
         return Fail(error, file, errno);
 
-    KeepPermissions(fd.Get(), target);
+    KeepPermissions(fd.Get(), permissionsOf.empty() ? target : permissionsOf);
     if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0)
         return Discard(temporary, error, file, errno);
     if (!fd.Close())

@@ -12,8 +12,14 @@ namespace mironea::text {
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target.
-// On failure the old file is untouched, no temporary file remains, and error (when given)
-// names the file and the cause.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error);
+// The new file has the permissions of permissionsOf (by default of the file it replaces). On
+// failure the old file is untouched, no temporary file remains, and error (when given) names the
+// file and the cause.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error,
+    const std::filesystem::path& permissionsOf = {});
+
+// The file that a write of `file` replaces: where its chain of symbolic links ends (also when
+// nothing is there yet), or the file itself. A link is never replaced by a file.
+std::filesystem::path FinalTarget(const std::filesystem::path& file);
 
 } // namespace mironea::text

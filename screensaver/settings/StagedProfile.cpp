@@ -28,8 +28,9 @@ bool Fail(std::string* error, const std::string& message)
 
 } // namespace
 
+// A linked file is staged and replaced where it really is, so the link stays a link.
 StagedProfile::StagedProfile(std::filesystem::path file)
-    : file_(std::move(file))
+    : file_(text::FinalTarget(file))
     , copyPath_(CopyPathFor(file_))
     , copy_(copyPath_)
 {
@@ -55,7 +56,9 @@ bool StagedProfile::Begin(std::string* error)
     auto bytes = text::ReadFileBytes(file_);
     if (!bytes)
         return Fail(error, "Cannot read " + file_.string());
-    return text::WriteFileAtomically(copyPath_, *bytes, error);
+    // The copy has the file's mode from its first byte on (the file may hold the password digest),
+    // and every later write of the copy keeps it.
+    return text::WriteFileAtomically(copyPath_, *bytes, error, file_);
 }
 
 bool StagedProfile::Commit(std::string* error)

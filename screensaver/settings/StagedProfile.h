@@ -1,5 +1,6 @@
 // A change of several keys of an INI file that lands whole or not at all: the keys are written
-// into a copy beside the file, and the copy then replaces the file in one rename.
+// into a copy beside the file, and the copy then replaces the file in one rename. A symbolic link
+// stays a link (the file it leads to is replaced), and the file keeps its mode.
 #pragma once
 
 #include "platform/profile/Profile.h"

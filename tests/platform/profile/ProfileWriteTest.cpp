@@ -139,7 +139,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileRefusedWriteTest,
         RefusedCase{"NulInValue", "BGM", "MusicName", std::string("a\0b", 3)},
         RefusedCase{"EqualsInKey", "BGM", "Mode=2", "1"}, RefusedCase{"EmptyKey", "BGM", " ", "1"},
         RefusedCase{"KeyLikeSection", "BGM", "[x]", "1"}, RefusedCase{"BracketInSection", "BGM]x", "Mode", "1"},
-        RefusedCase{"LfInSection", "BGM\nx", "Mode", "1"}),
+        RefusedCase{"LfInSection", "BGM\nx", "Mode", "1"},
+        // One such value would make the next read take the whole file for Shift-JIS.
+        RefusedCase{"ShiftJisValue", "BGM", "MusicName", "/m/\x8B\xC8.mp3"},
+        RefusedCase{"CutCharacterInValue", "Font", "Name", "\xE6\x98"},
+        RefusedCase{"OverlongSlashInValue", "BGM", "MusicName", "/m\xC0\xAF.mp3"},
+        RefusedCase{"SurrogateInValue", "BGM", "MusicName", "\xED\xA0\x80"},
+        RefusedCase{"Latin1Key", "BGM", "M\xFCsic", "1"}, RefusedCase{"Latin1Section", "B\xC4M", "Mode", "1"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
