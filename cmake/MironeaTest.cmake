@@ -23,15 +23,29 @@ function(mironea_fuzz)
   set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
 endfunction()
 
-# mironea_screen_test(NAME name [TIMEOUT seconds]): runs NAME.sh beside the calling CMakeLists.txt
-# against the distribution folder, on an X server of its own, one screen test at a time.
+# mironea_screen_test(NAME name [SCRIPT script] [SCREEN WxH] [OPENBOX] [TIMEOUT seconds]): runs SCRIPT.sh
+# (default NAME.sh) beside the calling CMakeLists.txt against the distribution folder, on an X server
+# of its own with a screen of SCREEN (default 800x600), under the openbox window manager when OPENBOX
+# is given, one screen test at a time.
 function(mironea_screen_test)
-  cmake_parse_arguments(S "" "NAME;TIMEOUT" "" ${ARGN})
+  cmake_parse_arguments(S "OPENBOX" "NAME;SCRIPT;SCREEN;TIMEOUT" "" ${ARGN})
   if(NOT S_TIMEOUT)
     set(S_TIMEOUT 180)
   endif()
+  if(NOT S_SCRIPT)
+    set(S_SCRIPT ${S_NAME})
+  endif()
+  if(NOT S_SCREEN)
+    set(S_SCREEN 800x600)
+  endif()
+  set(window_manager none)
+  if(S_OPENBOX)
+    set(window_manager openbox)
+  endif()
+  # -noreset: the server keeps what a test set up (monitors) when its last client leaves.
   add_test(NAME screen_${S_NAME}
-    COMMAND xvfb-run -a -s "-screen 0 800x600x24" bash ${CMAKE_CURRENT_SOURCE_DIR}/${S_NAME}.sh
+    COMMAND env MIRONEA_TEST_WM=${window_manager}
+            xvfb-run -a -s "-noreset -screen 0 ${S_SCREEN}x24" bash ${CMAKE_CURRENT_SOURCE_DIR}/${S_SCRIPT}.sh
             ${MIRONEA_DIST_DIR} $<TARGET_FILE_DIR:scenecheck>)
   set_tests_properties(screen_${S_NAME} PROPERTIES RUN_SERIAL TRUE TIMEOUT ${S_TIMEOUT})
 endfunction()

@@ -2,6 +2,7 @@
 #include "screensaver/host/RunScreensaver.h"
 #include "screensaver/host/StartupMode.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ using mironea::host::Mode;
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto startup = mironea::host::ParseArguments(args);
+    auto startup = mironea::host::ParseArguments(args, std::getenv("XSCREENSAVER_WINDOW"));
     if (!startup.error.empty()) {
         std::cerr << "Mironea: " << startup.error << '\n';
         return 1;
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     switch (startup.mode) {
     case Mode::Screensaver:
         return mironea::host::RunScreensaver();
+    case Mode::Hosted:
+        return mironea::host::RunScreensaver(startup.hostWindow);
     case Mode::Preview:
         std::cerr << "Mironea: the preview picture is not available in this version.\n";
         return 0;

@@ -1,8 +1,6 @@
-// The full-screen window, its renderer and the 800 × 600 scene target that each frame is drawn into.
+// The scene's window, its renderer and the 800 × 600 scene target that each frame is drawn into.
 #include "platform/gfx/Display.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/gfx/SceneFit.h"
@@ -11,12 +9,6 @@
 namespace mironea::gfx {
 
 namespace {
-
-bool WindowedByRequest()
-{
-    const char* value = std::getenv("MIRONEA_WINDOW");
-    return value && std::strcmp(value, "1") == 0;
-}
 
 // Without a GPU render node OpenGL would only be emulated on the CPU, and loading that emulation
 // takes most of a second; SDL's own software renderer starts at once and draws this 2D scene as fast.
@@ -42,23 +34,22 @@ SDL_Renderer* CreateRenderer(SDL_Window* window)
 
 } // namespace
 
-std::unique_ptr<Display> Display::Create(std::string* error)
+std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string* error)
 {
-    // The desktop's own screensaver and blanking stay away while the scene runs.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The desktop's own screensaver and blanking stay away while the scene runs; inside a host's
+    // window the host is the screensaver.
+    const bool hosted = options.HostWindow.has_value();
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, hosted ? "1" : "0");
     PreferSoftwareRenderingWithoutGpu();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("Cannot open the display: ") + SDL_GetError();
         return nullptr;
     }
     std::unique_ptr<Display> display(new Display());
-    const Uint32 flags = WindowedByRequest() ? SDL_WINDOW_SHOWN : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    display->window_
-        = SDL_CreateWindow("Mironea", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SceneWidth, SceneHeight, flags);
-    if (!display->window_) {
-        *error = std::string("Cannot create the window: ") + SDL_GetError();
+    display->placement_ = SceneWindow::Open(options, error);
+    if (!display->placement_)
         return nullptr;
-    }
+    display->window_ = display->placement_->Window();
     display->renderer_ = CreateRenderer(display->window_);
     if (!display->renderer_) {
         *error = std::string("Cannot create a renderer: ") + SDL_GetError();
@@ -66,7 +57,8 @@ std::unique_ptr<Display> Display::Create(std::string* error)
     }
     if (!display->CreateSceneTarget(error))
         return nullptr;
-    SDL_DisableScreenSaver();
+    if (!hosted)
+        SDL_DisableScreenSaver();
     return display;
 }
 
@@ -78,8 +70,7 @@ Display::~Display()
         SDL_DestroyTexture(scene_);
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
-    if (window_)
-        SDL_DestroyWindow(window_);
+    placement_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -1,4 +1,4 @@
-// The full-screen window, its renderer and the 800 × 600 scene target that each frame is drawn into.
+// The scene's window, its renderer and the 800 × 600 scene target that each frame is drawn into.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +7,16 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/gfx/DisplayOptions.h"
+#include "platform/gfx/SceneWindow.h"
+
 namespace mironea::gfx {
 
 class Display {
 public:
-    // Full screen on the desktop without a mode switch, or an 800 × 600 window when MIRONEA_WINDOW=1.
-    static std::unique_ptr<Display> Create(std::string* error);
+    // Full screen on the desktop without a mode switch, inside a host's window, or an 800 × 600
+    // window when MIRONEA_WINDOW=1.
+    static std::unique_ptr<Display> Create(const DisplayOptions& options, std::string* error);
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
@@ -31,11 +35,13 @@ public:
     void Hide();
     std::uint32_t WindowId() const;
     SDL_Window* Window() { return window_; }
+    SceneWindow& Placement() { return *placement_; }
 
 private:
     Display() = default;
     bool CreateSceneTarget(std::string* error);
 
+    std::unique_ptr<SceneWindow> placement_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* scene_ = nullptr;

@@ -17,6 +17,8 @@ public:
     bool OnMouseMove(int x, int y);
     // In password mode the window manager's close request (Alt+F4, the close box) is ignored.
     bool SwallowSystemClose() const { return PasswordEnabled; }
+    // In password mode no other window may get the keyboard or the pointer.
+    bool LocksInput() const { return PasswordEnabled; }
 
 private:
     static constexpr int MouseSlack = 10;

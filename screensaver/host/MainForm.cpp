@@ -18,12 +18,13 @@ constexpr int PickupChannel = 1;
 
 bool TMRNMainForm::FormCreate(std::string* error)
 {
-    display_ = gfx::Display::Create(error);
+    display_ = gfx::Display::Create(displayOptions_, error);
     if (!display_)
         return false;
     state_.SceneWidth = 800;
     state_.SceneHeight = 600;
-    display_->ShowCursor(false);
+    if (!Hosted())
+        display_->ShowCursor(false);
 
     scene_ = std::make_unique<gfx::SpriteQueue>();
     writers_ = std::make_unique<scene::TextWriters>();
@@ -100,6 +101,7 @@ void TMRNMainForm::FormShow()
 {
     game_->StartBoard();
     LastTickTime = clock::NowMs() - TickInterval; // the first tick runs at once
+    KeepInputLocked();
 }
 
 // The window goes at once; releasing the rest may take a moment longer.

@@ -30,7 +30,11 @@ class TMRNMainForm final : public play::PlayHost, public music::MusicHost {
 public:
     static constexpr std::uint32_t TickInterval = 25;
 
-    TMRNMainForm() = default;
+    // Inside a host's window (options.HostWindow) the host owns exit: no exit rules apply there.
+    explicit TMRNMainForm(gfx::DisplayOptions options)
+        : displayOptions_(std::move(options))
+    {
+    }
     ~TMRNMainForm() override; // FormDestroy
     TMRNMainForm(const TMRNMainForm&) = delete;
     TMRNMainForm& operator=(const TMRNMainForm&) = delete;
@@ -77,12 +81,15 @@ private:
     void FormKeyDown(const SDL_KeyboardEvent& key);
     void FormKeyPress(unsigned char ch);
     void FormMouseMove(int windowX, int windowY);
+    bool Hosted() const { return displayOptions_.HostWindow.has_value(); }
     void WindowCloseRequested();
+    void KeepInputLocked();
     // Asks the window to close: FormCloseQuery decides.
     void Close();
     bool FormCloseQuery();
     bool SpeechPlaying() const;
 
+    gfx::DisplayOptions displayOptions_;
     std::string programFolder_;
     std::string userDataFolder_;
 

@@ -7,6 +7,8 @@ namespace mironea::host {
 void TMRNMainForm::HandleEvent(const SDL_Event& event)
 {
     display_->HandleEvent(event);
+    if (Hosted())
+        return;
     switch (event.type) {
     case SDL_KEYDOWN:
         FormKeyDown(event.key);
@@ -66,6 +68,12 @@ void TMRNMainForm::FormMouseMove(int windowX, int windowY)
     SDL_Point scene = display_->ToScene(windowX, windowY);
     if (exitRules_->OnMouseMove(scene.x, scene.y))
         Close();
+}
+
+void TMRNMainForm::KeepInputLocked()
+{
+    if (!Hosted() && exitRules_->LocksInput())
+        display_->Placement().HoldInput();
 }
 
 void TMRNMainForm::WindowCloseRequested()

@@ -61,6 +61,10 @@ void TMRNMainForm::ProcessMessages()
     SDL_Event event;
     while (SDL_PollEvent(&event))
         HandleEvent(event);
+    // The monitors beside the scene's report the pointer through their covers.
+    SDL_Point point;
+    while (display_->Placement().NextCoverPointerMove(&point))
+        FormMouseMove(point.x, point.y);
 }
 
 void TMRNMainForm::RenderTitle(const std::string& utf8)

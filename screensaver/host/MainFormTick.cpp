@@ -12,6 +12,8 @@ void TMRNMainForm::ApplicationEvents1Idle()
     if (!play::IntervalPassed(clock::NowMs(), LastTickTime, TickInterval))
         return;
     LastTickTime = clock::NowMs();
+    KeepInputLocked();
+    display_->Placement().FollowHost();
 
     if (music_->MusicSetUpDue(StartTime))
         music_->MusicSetUp(settings::ReadMusicSettings(userDataFolder_));

@@ -18,21 +18,29 @@ void OnCloseSignal(int)
     closeSignalled = 1;
 }
 
-// SIGTERM and SIGINT ask the window to close like any other close request.
-void CatchCloseSignals()
+// The host is done with us; a proverb being spoken may be cut.
+[[noreturn]] void EndForHost(int = 0)
+{
+    std::_Exit(0);
+}
+
+// SIGTERM and SIGINT ask the window to close like any other close request; a host's end us at once.
+void CatchCloseSignals(bool hosted)
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     struct sigaction action { };
-    action.sa_handler = OnCloseSignal;
+    action.sa_handler = hosted ? EndForHost : OnCloseSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
 
-void ReportStartupError(const std::string& message)
+// Under a host nobody is at the screen to read a message box.
+void ReportStartupError(const std::string& message, bool hosted)
 {
     std::cerr << "Mironea: " << message << '\n';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mironea", message.c_str(), nullptr);
+    if (!hosted)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mironea", message.c_str(), nullptr);
 }
 
 // For the start-up benchmark: end the process as soon as the first frame is on screen.
@@ -51,14 +59,24 @@ void WaitForNextTick(TMRNMainForm& form)
         form.HandleEvent(event);
 }
 
+gfx::DisplayOptions PlaceScene(std::optional<std::uint64_t> hostWindow)
+{
+    gfx::DisplayOptions options;
+    if (hostWindow) {
+        options.HostWindow = static_cast<unsigned long>(*hostWindow);
+        options.HostGone = [] { EndForHost(); };
+    }
+    return options;
+}
+
 } // namespace
 
-int RunScreensaver()
+int RunScreensaver(std::optional<std::uint64_t> hostWindow)
 {
-    CatchCloseSignals();
+    CatchCloseSignals(hostWindow.has_value());
     std::string error;
     {
-        TMRNMainForm form;
+        TMRNMainForm form(PlaceScene(hostWindow));
         if (form.FormCreate(&error)) {
             form.FormShow();
             bool exitAfterFirstFrame = ExitAfterFirstFrame();
@@ -75,7 +93,7 @@ int RunScreensaver()
             return 0;
         }
     }
-    ReportStartupError(error);
+    ReportStartupError(error, hostWindow.has_value());
     return 1;
 }
 

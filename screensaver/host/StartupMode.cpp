@@ -23,13 +23,30 @@ bool ParseWindowId(const std::string& text, std::uint64_t& id)
     return true;
 }
 
+void ChooseHostWindow(Startup& startup, const std::string& id, const std::string& source)
+{
+    if (ParseWindowId(id, startup.hostWindow))
+        startup.mode = Mode::Hosted;
+    else
+        startup.error = "The window id \"" + id + "\" " + source + " is not a number.";
+}
+
 } // namespace
 
-Startup ParseArguments(const std::vector<std::string>& args)
+Startup ParseArguments(const std::vector<std::string>& args, const char* xscreensaverWindow)
 {
     std::string first = args.empty() ? std::string() : args[0];
     Startup startup;
-    if (first == "/s" || first == "/S") {
+    if (first == "-root" || first == "--root") {
+        if (xscreensaverWindow)
+            ChooseHostWindow(startup, xscreensaverWindow, "in XSCREENSAVER_WINDOW");
+        else
+            startup.mode = Mode::Hosted;
+    } else if (first == "-window-id" || first == "--window-id") {
+        ChooseHostWindow(startup, args.size() > 1 ? args[1] : std::string(), "after " + first);
+    } else if (args.empty() && xscreensaverWindow) {
+        ChooseHostWindow(startup, xscreensaverWindow, "in XSCREENSAVER_WINDOW");
+    } else if (first == "/s" || first == "/S") {
         startup.mode = Mode::Screensaver;
     } else if (first == "/p" || first == "/P") {
         std::string handle = args.size() > 1 ? args[1] : std::string();

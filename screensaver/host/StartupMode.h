@@ -1,4 +1,5 @@
-// Which window the command line asks for: screensaver, preview, settings, or none at all.
+// Which window the command line asks for: screensaver, preview, settings, the scene inside a
+// screensaver host's window, or none at all.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +13,21 @@ enum class Mode {
     Screensaver, // "/s" or "/S"
     Preview, // "/p" or "/P" with the preview box's window id
     Settings, // no argument, an empty one, or one starting with "/c" or "/C"
+    Hosted, // "-root", "--root", "-window-id ID", "--window-id ID", or no argument with XSCREENSAVER_WINDOW
 };
+
+// The root window, as hosted mode's window.
+constexpr std::uint64_t RootWindow = 0;
 
 struct Startup {
     Mode mode = Mode::None;
     std::uint64_t previewParent = 0; // X11 window id, for Mode::Preview
+    std::uint64_t hostWindow = RootWindow; // X11 window id, for Mode::Hosted
     std::string error; // set when the arguments cannot be used
 };
 
-// args are the arguments after the program name.
-Startup ParseArguments(const std::vector<std::string>& args);
+// args are the arguments after the program name; xscreensaverWindow is the value of the environment
+// variable XSCREENSAVER_WINDOW (null when unset), the window xscreensaver gives its screensavers.
+Startup ParseArguments(const std::vector<std::string>& args, const char* xscreensaverWindow = nullptr);
 
 } // namespace mironea::host

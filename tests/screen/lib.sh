@@ -1,5 +1,7 @@
 # Helpers for the tests that run the real screensaver under Xvfb.
-# Usage: source lib.sh DIST_DIR TOOLS_DIR; the X server is the one xvfb-run started.
+# Usage: source lib.sh DIST_DIR TOOLS_DIR; the X server is the one xvfb-run started, with a window
+# manager when MIRONEA_TEST_WM=openbox. Screenshots are read in scene pixels (800 × 600) whatever
+# the screen's size: the part of the screen the scene is scaled into is cut out and scaled back.
 set -euo pipefail
 
 DIST=$1
@@ -10,9 +12,11 @@ mkdir -p "$HOME/Documents"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 PID=""
 WID=""
+WM_PID=""
 
 cleanup() {
     [ -n "$PID" ] && { kill -9 "$PID" && wait "$PID"; } 2>/dev/null || true
+    [ -n "$WM_PID" ] && { kill "$WM_PID" && wait "$WM_PID"; } 2>/dev/null || true
     [ -n "${MIRONEA_KEEP_SCREENSHOTS:-}" ] && cp "$WORK"/*.png "$MIRONEA_KEEP_SCREENSHOTS"/ 2>/dev/null
     rm -rf "$WORK"
 }
@@ -25,6 +29,34 @@ fail() {
 }
 
 user_data() { echo "$HOME/Documents/Kuorte/MironeaData"; }
+
+read -r SCREEN_W SCREEN_H < <(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }')
+
+# scene_area X Y W H: the monitor the scene is shown on (default: the whole screen). Sets FIT_X,
+# FIT_Y, FIT_W, FIT_H: where the scene lands, scaled with its aspect kept and centred.
+scene_area() {
+    local x=$1 y=$2 w=$3 h=$4
+    if [ $(( w * 600 )) -gt $(( h * 800 )) ]; then
+        FIT_W=$(( h * 800 / 600 )); FIT_H=$h
+    else
+        FIT_W=$w; FIT_H=$(( w * 600 / 800 ))
+    fi
+    FIT_X=$(( x + (w - FIT_W) / 2 )); FIT_Y=$(( y + (h - FIT_H) / 2 ))
+}
+scene_area 0 0 "$SCREEN_W" "$SCREEN_H"
+
+# scene_to_screen X Y: a scene pixel's position on the screen.
+scene_to_screen() { echo $(( FIT_X + $1 * FIT_W / 800 )) $(( FIT_Y + $2 * FIT_H / 600 )); }
+
+if [ "${MIRONEA_TEST_WM:-none}" = openbox ]; then
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+fi
 
 start_screensaver() {
     "$DIST/Mironea.scr" /s 2>"$WORK/stderr" &
@@ -41,13 +73,21 @@ wait_for_window() {
     fail "no screensaver window appeared"
 }
 
-# screenshot NAME: the whole screen as $WORK/NAME.ppm
+# screenshot NAME: the scene's part of the screen scaled to 800 × 600 as $WORK/NAME.ppm, the whole
+# screen as $WORK/NAME.screen.ppm.
 screenshot() {
     import -window root "$WORK/$1.png"
-    convert "$WORK/$1.png" "$WORK/$1.ppm"
+    convert "$WORK/$1.png" "$WORK/$1.screen.ppm"
+    if [ "$FIT_X $FIT_Y $FIT_W $FIT_H" = "0 0 800 600" ] && [ "$SCREEN_W $SCREEN_H" = "800 600" ]; then
+        cp "$WORK/$1.screen.ppm" "$WORK/$1.ppm"
+    else
+        convert "$WORK/$1.png" -crop "${FIT_W}x${FIT_H}+${FIT_X}+${FIT_Y}" +repage -resize '800x600!' "$WORK/$1.ppm"
+    fi
 }
 
 check() { "$TOOLS/scenecheck" "$WORK/$1.ppm" "${@:2}"; }
+# The same questions about the whole screen, in screen pixels.
+check_screen() { "$TOOLS/scenecheck" "$WORK/$1.screen.ppm" "${@:2}"; }
 
 # wait_for_screen SECONDS NAME TEST [ARGS]: takes screenshot NAME until `TEST ARGS NAME` succeeds;
 # fails after SECONDS.

@@ -39,3 +39,41 @@ INSTANTIATE_TEST_SUITE_P(StartupModes, ArgumentTable,
         ArgumentCase{{"/c"}, Mode::Settings, false, 0}, ArgumentCase{{"/C"}, Mode::Settings, false, 0},
         ArgumentCase{{"/c:1234"}, Mode::Settings, false, 0}, ArgumentCase{{"/cfoo"}, Mode::Settings, false, 0},
         ArgumentCase{{"/S", "/c"}, Mode::Screensaver, false, 0}));
+
+struct HostedCase {
+    std::vector<std::string> args;
+    const char* xscreensaverWindow;
+    Mode mode;
+    bool error;
+    std::uint64_t window;
+};
+
+TEST(HostedMode, TakesTheWindowFromTheArgumentsOrFromXscreensaver)
+{
+    const HostedCase cases[] = {
+        {{"-root"}, nullptr, Mode::Hosted, false, mironea::host::RootWindow},
+        {{"--root"}, nullptr, Mode::Hosted, false, mironea::host::RootWindow},
+        {{"--root"}, "0x1c00007", Mode::Hosted, false, 0x1c00007},
+        {{"-root"}, "29360135", Mode::Hosted, false, 29360135},
+        {{"-root"}, "nonsense", Mode::None, true, 0},
+        {{"-window-id", "4194311"}, nullptr, Mode::Hosted, false, 4194311},
+        {{"--window-id", "0x400007"}, "0x1c00007", Mode::Hosted, false, 0x400007},
+        {{"--window-id"}, nullptr, Mode::None, true, 0},
+        {{"-window-id", "window"}, nullptr, Mode::None, true, 0},
+        {{}, "0x1c00007", Mode::Hosted, false, 0x1c00007},
+        {{}, "", Mode::None, true, 0},
+        // The Windows-style arguments keep their meaning under a host.
+        {{"/s"}, "0x1c00007", Mode::Screensaver, false, 0},
+        {{"/c"}, "0x1c00007", Mode::Settings, false, 0},
+        {{"-Root"}, nullptr, Mode::None, false, 0},
+    };
+    for (const HostedCase& c : cases) {
+        auto startup = ParseArguments(c.args, c.xscreensaverWindow);
+        std::string label = (c.args.empty() ? std::string("(none)") : c.args[0]) + " with "
+            + (c.xscreensaverWindow ? c.xscreensaverWindow : "(unset)");
+        EXPECT_EQ(startup.mode, c.mode) << label;
+        EXPECT_EQ(!startup.error.empty(), c.error) << label;
+        if (c.mode == Mode::Hosted)
+            EXPECT_EQ(startup.hostWindow, c.window) << label;
+    }
+}

@@ -7,6 +7,9 @@
 
 #include "platform/gfx/SpriteQueue.h"
 #include "platform/gfx/Texture.h"
+#include "platform/x11/Connection.h"
+
+#include <SDL2/SDL_syswm.h>
 
 namespace mironea::gfx {
 namespace {
@@ -17,7 +20,7 @@ TEST(Display, OpensAWindowAndPresentsAFrame)
         GTEST_SKIP() << "no X display";
     setenv("MIRONEA_WINDOW", "1", 1);
     std::string error;
-    std::unique_ptr<Display> display = Display::Create(&error);
+    std::unique_ptr<Display> display = Display::Create(DisplayOptions{}, &error);
     ASSERT_NE(display, nullptr) << error;
     EXPECT_NE(display->WindowId(), 0u);
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER), "0");
@@ -41,6 +44,76 @@ TEST(Display, OpensAWindowAndPresentsAFrame)
     queue.DrawSprite(texture, 10, 10, 0xFFFFFFFF);
     queue.Draw(display->Renderer());
     display->EndFrame();
+}
+
+// The root-window rectangle of a mapped window.
+SDL_Rect RootRect(::Display* x, Window window)
+{
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x, window, &attributes);
+    int rootX = 0;
+    int rootY = 0;
+    Window child = None;
+    XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &rootX, &rootY, &child);
+    return SDL_Rect{rootX, rootY, attributes.width, attributes.height};
+}
+
+void ExpectRect(const SDL_Rect& got, const SDL_Rect& want, const char* what)
+{
+    EXPECT_TRUE(got.x == want.x && got.y == want.y && got.w == want.w && got.h == want.h)
+        << what << ": " << got.w << "x" << got.h << "+" << got.x << "+" << got.y;
+}
+
+// Two monitors side by side on the test's screen, the primary on the right: the scene's window fills
+// the primary, a black cover the other, and the pointer is followed over both.
+TEST(Display, ShowsTheSceneOnThePrimaryMonitorAndCoversTheOther)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no X display";
+    unsetenv("MIRONEA_WINDOW");
+    x11::Connection x = x11::OpenConnection();
+    ASSERT_TRUE(x);
+    const int width = DisplayWidth(x.get(), DefaultScreen(x.get()));
+    const int height = DisplayHeight(x.get(), DefaultScreen(x.get()));
+    const SDL_Rect left{0, 0, width / 2, height};
+    const SDL_Rect right{width / 2, 0, width - width / 2, height};
+
+    DisplayOptions options;
+    options.Monitors = std::vector<x11::Monitor>{{left, false}, {right, true}};
+    std::string error;
+    std::unique_ptr<Display> display = Display::Create(options, &error);
+    ASSERT_NE(display, nullptr) << error;
+
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(display->Window(), &info));
+    ExpectRect(RootRect(x.get(), info.info.x11.window), right, "the scene's window");
+
+    // The cover is the one other window of ours that is mapped over the left monitor.
+    Window underLeft = None;
+    int unused = 0;
+    Window root = DefaultRootWindow(x.get());
+    XTranslateCoordinates(x.get(), root, root, left.w / 2, left.h / 2, &unused, &unused, &underLeft);
+    ASSERT_NE(underLeft, None) << "nothing covers the left monitor";
+    ExpectRect(RootRect(x.get(), underLeft), left, "the cover");
+    XWindowAttributes cover{};
+    XGetWindowAttributes(x.get(), underLeft, &cover);
+    EXPECT_TRUE(cover.override_redirect);
+
+    // A move over the cover arrives in the scene window's coordinates (left of it: negative x).
+    XWarpPointer(x.get(), None, root, 0, 0, 0, 0, 10, 20);
+    XSync(x.get(), False);
+    SDL_Point point{0, 0};
+    for (int i = 0; i < 200 && !display->Placement().NextCoverPointerMove(&point); ++i)
+        SDL_Delay(10);
+    EXPECT_EQ(point.x, 10 - right.x);
+    EXPECT_EQ(point.y, 20);
+
+    display.reset();
+    XSync(x.get(), False);
+    Window afterwards = None;
+    XTranslateCoordinates(x.get(), root, root, left.w / 2, left.h / 2, &unused, &unused, &afterwards);
+    EXPECT_NE(afterwards, underLeft) << "the cover outlived the display";
 }
 
 } // namespace

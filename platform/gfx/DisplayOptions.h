@@ -1,0 +1,21 @@
+// Where the display shows the scene.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/x11/MonitorLayout.h"
+
+namespace mironea::gfx {
+
+struct DisplayOptions {
+    // Inside this X window of a screensaver host (0: the root window); the host owns it and its input.
+    std::optional<unsigned long> HostWindow;
+    // Runs on a thread of its own when the host's window is destroyed.
+    std::function<void()> HostGone;
+    // In place of the monitors the X server reports (for tests).
+    std::optional<std::vector<x11::Monitor>> Monitors;
+};
+
+} // namespace mironea::gfx

@@ -1,0 +1,156 @@
+// The window the scene is shown in: full screen on the primary monitor with every other monitor
+// covered black, inside a screensaver host's window, or an 800 × 600 window on the desk.
+#include "platform/gfx/SceneWindow.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
+
+#include "platform/gfx/SceneFit.h"
+#include "platform/x11/Connection.h"
+#include "platform/x11/CoverWindows.h"
+#include "platform/x11/HostedWindow.h"
+#include "platform/x11/InputGrab.h"
+#include "platform/x11/Monitors.h"
+#include "platform/x11/WindowManager.h"
+
+namespace mironea::gfx {
+
+namespace {
+
+bool OnDeskByRequest()
+{
+    const char* value = std::getenv("MIRONEA_WINDOW");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+bool X11Handles(SDL_Window* window, ::Display** display, Window* xwindow)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    *display = info.info.x11.display;
+    *xwindow = info.info.x11.window;
+    return true;
+}
+
+// The window manager reads this when the window is mapped and makes it cover its monitor.
+void AskForFullScreen(SDL_Window* window)
+{
+    ::Display* display = nullptr;
+    Window xwindow = None;
+    if (!X11Handles(window, &display, &xwindow))
+        return;
+    Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(display, xwindow, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+        reinterpret_cast<unsigned char*>(&fullScreen), 1);
+}
+
+} // namespace
+
+std::unique_ptr<SceneWindow> SceneWindow::Open(const DisplayOptions& options, std::string* error)
+{
+    std::unique_ptr<SceneWindow> scene(new SceneWindow());
+    bool opened = false;
+    if (options.HostWindow)
+        opened = scene->OpenHosted(options, error);
+    else if (OnDeskByRequest())
+        opened = scene->OpenOnDesk(error);
+    else
+        opened = scene->OpenFullScreen(options, error);
+    return opened ? std::move(scene) : nullptr;
+}
+
+SceneWindow::~SceneWindow()
+{
+    grab_.reset();
+    covers_.reset();
+    if (window_)
+        SDL_DestroyWindow(window_);
+    hosted_.reset();
+}
+
+bool SceneWindow::OpenOnDesk(std::string* error)
+{
+    window_ = SDL_CreateWindow(
+        "Mironea", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SceneWidth, SceneHeight, SDL_WINDOW_SHOWN);
+    if (!window_)
+        *error = std::string("Cannot create the window: ") + SDL_GetError();
+    return window_ != nullptr;
+}
+
+// Sized and placed by us on any X server: a window manager is asked for full screen on the primary
+// monitor; without one the window goes there unmanaged, so nothing waits for an answer.
+bool SceneWindow::OpenFullScreen(const DisplayOptions& options, std::string* error)
+{
+    x11::Connection connection = x11::OpenConnection();
+    if (!connection) {
+        *error = "Cannot open the display.";
+        return false;
+    }
+    const x11::MonitorLayout layout = x11::LayOutMonitors(
+        options.Monitors ? *options.Monitors : x11::ReadMonitors(connection.get()), x11::WholeScreen(connection.get()));
+    const bool managed = x11::WindowManagerRunning(connection.get());
+    connection.reset();
+
+    bounds_ = layout.Scene;
+    SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, managed ? "0" : "1");
+    window_ = SDL_CreateWindow(
+        "Mironea", bounds_.x, bounds_.y, bounds_.w, bounds_.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "0");
+    if (!window_) {
+        *error = std::string("Cannot create the window: ") + SDL_GetError();
+        return false;
+    }
+    if (managed)
+        AskForFullScreen(window_);
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    covers_ = x11::CoverWindows::Create(layout.Covers);
+    return true;
+}
+
+bool SceneWindow::OpenHosted(const DisplayOptions& options, std::string* error)
+{
+    hosted_ = x11::HostedWindow::Create(*options.HostWindow, options.HostGone, error);
+    if (!hosted_)
+        return false;
+    window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(hosted_->Id()));
+    if (!window_)
+        *error = std::string("Cannot use the host's window: ") + SDL_GetError();
+    return window_ != nullptr;
+}
+
+bool SceneWindow::NextCoverPointerMove(SDL_Point* windowPoint)
+{
+    SDL_Point root;
+    if (!covers_ || !covers_->NextPointerMove(&root))
+        return false;
+    *windowPoint = SDL_Point{root.x - bounds_.x, root.y - bounds_.y};
+    return true;
+}
+
+void SceneWindow::HoldInput()
+{
+    if (!grab_) {
+        ::Display* display = nullptr;
+        ::Window xwindow = None;
+        if (!X11Handles(window_, &display, &xwindow))
+            return;
+        grab_ = std::make_unique<x11::InputGrab>(display, xwindow);
+    }
+    grab_->TryGrab();
+}
+
+void SceneWindow::FollowHost()
+{
+    int width = 0;
+    int height = 0;
+    if (hosted_ && hosted_->TakeNewSize(&width, &height))
+        SDL_SetWindowSize(window_, width, height);
+}
+
+} // namespace mironea::gfx

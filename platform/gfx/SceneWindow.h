@@ -1,0 +1,51 @@
+// The window the scene is shown in: full screen on the primary monitor with every other monitor
+// covered black, inside a screensaver host's window, or an 800 × 600 window on the desk.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "platform/gfx/DisplayOptions.h"
+
+// Xlib's macros stay out of the headers that include this one.
+namespace mironea::x11 {
+class CoverWindows;
+class HostedWindow;
+class InputGrab;
+} // namespace mironea::x11
+
+namespace mironea::gfx {
+
+class SceneWindow {
+public:
+    // SDL's video subsystem must be up.
+    static std::unique_ptr<SceneWindow> Open(const DisplayOptions& options, std::string* error);
+    ~SceneWindow();
+    SceneWindow(const SceneWindow&) = delete;
+    SceneWindow& operator=(const SceneWindow&) = delete;
+
+    SDL_Window* Window() { return window_; }
+    bool Hosted() const { return hosted_ != nullptr; }
+    // A pointer move seen over a cover, in this window's coordinates; false when none is waiting.
+    bool NextCoverPointerMove(SDL_Point* windowPoint);
+    // Keyboard and pointer go to this window only, until it closes; tried again on every call until held.
+    void HoldInput();
+    // Inside a host: takes the host window's size when it changed.
+    void FollowHost();
+
+private:
+    SceneWindow() = default;
+    bool OpenFullScreen(const DisplayOptions& options, std::string* error);
+    bool OpenHosted(const DisplayOptions& options, std::string* error);
+    bool OpenOnDesk(std::string* error);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Rect bounds_{}; // in root coordinates, for full screen
+    std::unique_ptr<x11::CoverWindows> covers_;
+    std::unique_ptr<x11::HostedWindow> hosted_;
+    std::unique_ptr<x11::InputGrab> grab_;
+};
+
+} // namespace mironea::gfx

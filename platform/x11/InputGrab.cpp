@@ -1,0 +1,34 @@
+// Keyboard and pointer held by one window, so that nothing else on any monitor gets input.
+#include "platform/x11/InputGrab.h"
+
+namespace mironea::x11 {
+
+InputGrab::InputGrab(::Display* display, Window window)
+    : display_(display)
+    , window_(window)
+{
+}
+
+InputGrab::~InputGrab()
+{
+    if (keyboard_)
+        XUngrabKeyboard(display_, CurrentTime);
+    if (pointer_)
+        XUngrabPointer(display_, CurrentTime);
+    XFlush(display_);
+}
+
+bool InputGrab::TryGrab()
+{
+    // owner_events True: our own windows get their events as usual, the keys as text included.
+    if (!keyboard_)
+        keyboard_ = XGrabKeyboard(display_, window_, True, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+    if (!pointer_) {
+        const unsigned mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+        pointer_ = XGrabPointer(display_, window_, True, mask, GrabModeAsync, GrabModeAsync, None, None, CurrentTime)
+            == GrabSuccess;
+    }
+    return keyboard_ && pointer_;
+}
+
+} // namespace mironea::x11
