@@ -1,4 +1,5 @@
 // Mironea.scr: the screensaver, its preview picture or its settings dialog, by the first argument.
+#include "screensaver/host/PreviewForm.h"
 #include "screensaver/host/RunScreensaver.h"
 #include "screensaver/host/StartupMode.h"
 
@@ -23,8 +24,7 @@ int main(int argc, char** argv)
     case Mode::Hosted:
         return mironea::host::RunScreensaver(startup.hostWindow);
     case Mode::Preview:
-        std::cerr << "Mironea: the preview picture is not available in this version.\n";
-        return 0;
+        return mironea::host::RunPreview(startup.previewParent);
     case Mode::Settings:
         std::cerr << "Mironea: the settings dialog is not available in this version.\n";
         return 0;

@@ -33,7 +33,29 @@ struct Decoding {
     std::vector<unsigned char> Row;
 };
 
-bool Decode(std::FILE* file, Decoding& d)
+// Where the compressed bytes come from, and the scale to decode them at (n/8).
+struct Source {
+    std::FILE* File = nullptr;
+    const unsigned char* Data = nullptr;
+    std::size_t Size = 0;
+    bool Scaled = false; // full size unless set
+    int MinWidth = 0;
+    int MinHeight = 0;
+};
+
+// The smallest n of n/8 whose output is at least the wanted size; 8 (full size) when none up to 8 is.
+unsigned ScaleEighths(const jpeg_decompress_struct& info, int minWidth, int minHeight)
+{
+    for (unsigned n = 1; n < 8; ++n) {
+        const unsigned long width = (info.image_width * n + 7) / 8;
+        const unsigned long height = (info.image_height * n + 7) / 8;
+        if (width >= static_cast<unsigned long>(minWidth) && height >= static_cast<unsigned long>(minHeight))
+            return n;
+    }
+    return 8;
+}
+
+bool Decode(const Source& source, Decoding& d)
 {
     d.Info.err = jpeg_std_error(&d.Errors.Base);
     d.Errors.Base.error_exit = OnFatalError;
@@ -42,9 +64,14 @@ bool Decode(std::FILE* file, Decoding& d)
         return false;
     }
     jpeg_create_decompress(&d.Info);
-    jpeg_stdio_src(&d.Info, file);
+    if (source.File)
+        jpeg_stdio_src(&d.Info, source.File);
+    else
+        jpeg_mem_src(&d.Info, source.Data, static_cast<unsigned long>(source.Size));
     jpeg_read_header(&d.Info, TRUE);
     d.Info.out_color_space = JCS_RGB;
+    d.Info.scale_num = source.Scaled ? ScaleEighths(d.Info, source.MinWidth, source.MinHeight) : 8;
+    d.Info.scale_denom = 8;
     jpeg_start_decompress(&d.Info);
     d.Image.Width = static_cast<int>(d.Info.output_width);
     d.Image.Height = static_cast<int>(d.Info.output_height);
@@ -75,10 +102,30 @@ std::optional<ArgbImage> ReadJpeg(const std::string& path, std::string* error)
     }
     auto decoding = std::make_unique<Decoding>();
     decoding->Errors.Message[0] = '\0';
-    const bool decoded = Decode(file, *decoding);
+    Source source;
+    source.File = file;
+    const bool decoded = Decode(source, *decoding);
     std::fclose(file);
     if (!decoded) {
         *error = "Cannot read the picture \"" + path + "\": " + decoding->Errors.Message;
+        return std::nullopt;
+    }
+    return std::move(decoding->Image);
+}
+
+std::optional<ArgbImage> DecodeJpegAtLeast(
+    const unsigned char* data, std::size_t size, int minWidth, int minHeight, std::string* error)
+{
+    auto decoding = std::make_unique<Decoding>();
+    decoding->Errors.Message[0] = '\0';
+    Source source;
+    source.Data = data;
+    source.Size = size;
+    source.Scaled = true;
+    source.MinWidth = minWidth;
+    source.MinHeight = minHeight;
+    if (!Decode(source, *decoding)) {
+        *error = std::string("Cannot decode the picture: ") + decoding->Errors.Message;
         return std::nullopt;
     }
     return std::move(decoding->Image);

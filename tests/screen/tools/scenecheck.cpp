@@ -4,6 +4,8 @@
 //   scenecheck FILE span X Y W H R G B T   leftmost and rightmost x of those pixels ("-1 -1" for none)
 //   scenecheck FILE bright X Y W H L      pixels whose three channels are all at least L
 //   scenecheck FILE diff OTHER X Y W H    pixels that differ between the two screenshots
+//   scenecheck FILE likeness OTHER X Y    mean difference per channel (0 to 255) between the picture
+//                                         OTHER and the region of its size at X,Y
 //   scenecheck FILE cells X0 Y0 W H       the 9 x 9 board as 9 lines of 1 (the cell shows a character) and 0
 //   scenecheck FILE leaves X0 Y0 LEAF     how many of the 81 cells show the leaf picture LEAF (a PPM)
 #include <algorithm>
@@ -123,6 +125,22 @@ int main(int argc, char** argv)
         ForEachPixel(image, {number(4), number(5), number(6), number(7)},
             [&](int x, int y, const unsigned char* p) { n += std::memcmp(p, other.At(x, y), 3) != 0 ? 1 : 0; });
         std::printf("%ld\n", n);
+        return 0;
+    }
+    if (command == "likeness" && argc == 6) {
+        Image other;
+        if (!ReadPpm(argv[3], other))
+            return Fail("cannot read the picture to compare with");
+        const int x0 = number(4), y0 = number(5);
+        if (x0 < 0 || y0 < 0 || x0 + other.width > image.width || y0 + other.height > image.height)
+            return Fail("the picture does not fit the screenshot there");
+        double sum = 0;
+        ForEachPixel(other, {0, 0, other.width, other.height}, [&](int x, int y, const unsigned char* p) {
+            const unsigned char* q = image.At(x0 + x, y0 + y);
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(p[c] - q[c]);
+        });
+        std::printf("%.0f\n", sum / (3.0 * other.width * other.height));
         return 0;
     }
     if (command == "cells" && argc == 7) {
