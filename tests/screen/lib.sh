@@ -106,9 +106,10 @@ shows_board() { [ "$(cells_with_characters "$1")" -ge 70 ]; }
 # Pale yellow written-form pixels in the middle band.
 shows_written_form() { [ "$(check "$1" count 0 245 800 60 241 245 133 40)" -ge 200 ]; }
 
-# wait_for_scene NAME: waits (up to 10 s) until the board's characters are on screen.
+# wait_for_scene NAME: waits (up to 20 s: a large screen is slow to shoot on a busy machine) until
+# the board's characters are on screen.
 wait_for_scene() {
-    wait_for_screen 10 "$1" shows_board || fail "the board did not appear"
+    wait_for_screen 20 "$1" shows_board || fail "the board did not appear"
 }
 
 # Waits (up to $1 seconds) until the process has ended; sets STATUS.
