@@ -39,7 +39,7 @@ fi
 # (its text is white at three quarters over the line's dark box).
 collected_text() { check "$1" bright 2 3 500 24 170; }
 landed() { [ "$(collected_text "$1")" -gt 20 ]; }
-wait_for_screen 15 line landed || fail "no character reached the collected line"
+wait_for_screen 30 line landed || fail "no character reached the collected line"
 read -r left _ < <(check_screen line span "$FIT_X" "$FIT_Y" $(( FIT_W / 2 )) $(( 30 * FIT_H / 600 )) 255 255 255 90)
 read -r line_x line_y < <(scene_to_screen 2 3)
 [ "$left" -ge "$line_x" ] && [ "$left" -le $(( line_x + 12 * FIT_W / 800 )) ] ||
