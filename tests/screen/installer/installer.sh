@@ -6,10 +6,11 @@ TITLE='^Mironeaのセットアップ$'
 WM=""
 trap 'cleanup; [ -n "$WM" ] && kill "$WM" 2>/dev/null; true' EXIT
 
-# Waits (up to 10 s) for a visible window titled like the setup window other than $1; prints its id.
+# Waits (up to 30 s: Qt starts slowly on a busy machine) for a visible window titled like the setup
+# window other than $1; prints its id.
 wait_for_setup_window() {
     local other=${1:-} id
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         for id in $(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null); do
             [ "$id" != "$other" ] && { echo "$id"; return 0; }
         done
@@ -34,6 +35,14 @@ install_with_setup_program() {
     [ "$width" -eq 326 ] && [ "$height" -eq 176 ] || fail "$label: window of ${width}x$height"
     local dx=$(( x + width / 2 - 400 )) dy=$(( y + height / 2 - 300 ))
     [ "${dx#-}" -le 30 ] && [ "${dy#-}" -le 30 ] || fail "$label: window at $x,$y is not centred"
+    if [ "$label" = openbox ]; then
+        # Fixed size: the window manager may close and minimise it, never resize or maximise it.
+        local actions
+        actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+        grep -q _NET_WM_ACTION_CLOSE <<<"$actions" && grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" ||
+            fail "$label: the window cannot be closed or minimised: $actions"
+        grep -q -E '_NET_WM_ACTION_(MAXIMIZE|RESIZE)' <<<"$actions" && fail "$label: the window can be resized: $actions"
+    fi
     screenshot "setup-$label"
     [ -d "$system" ] && fail "$label: the system folder exists before the click"
 
