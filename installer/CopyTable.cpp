@@ -15,6 +15,8 @@ const std::vector<CopyRow>& CopyTable()
         {"MironeaData/shutudai.wav", Place::SystemDataFolder, IfExisting::Overwrite, false},
         {"MironeaData/ReadMe.txt", Place::SystemDataFolder, IfExisting::Overwrite, false},
         {"音声記号列仕様.pdf", Place::SystemDataFolder, IfExisting::Overwrite, false},
+        // Speaks a speech text, for users who write their own.
+        {"mironea-say", Place::SystemFolder, IfExisting::Overwrite, true},
         // The settings dialog seeds a missing added-words file from the program folder.
         {"追加する言葉.txt", Place::SystemFolder, IfExisting::Overwrite, false},
         {"追加する言葉.txt", Place::UserDataFolder, IfExisting::Keep, false},

@@ -1,9 +1,11 @@
 // The user who started the setup program through sudo: their files must not end up owned by root.
 #include "installer/InvokingUser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -32,7 +34,11 @@ ActingAs::ActingAs(const std::optional<InvokingUser>& user)
     if (!user)
         return;
     switched_ = true;
-    ok_ = ::setegid(user->Gid) == 0 && ::seteuid(user->Uid) == 0;
+    // Root's own groups must not open doors the user has not got.
+    groups_.resize(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    if (::getgroups(static_cast<int>(groups_.size()), groups_.data()) < 0)
+        groups_.clear();
+    ok_ = ::setgroups(1, &user->Gid) == 0 && ::setegid(user->Gid) == 0 && ::seteuid(user->Uid) == 0;
 }
 
 ActingAs::~ActingAs()
@@ -42,6 +48,7 @@ ActingAs::~ActingAs()
     // Back to root first: only root may take the group back.
     [[maybe_unused]] const int uidRestored = ::seteuid(uid_);
     [[maybe_unused]] const int gidRestored = ::setegid(gid_);
+    [[maybe_unused]] const int groupsRestored = ::setgroups(groups_.size(), groups_.data());
 }
 
 } // namespace mironea::installer

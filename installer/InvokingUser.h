@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace mironea::installer {
 
@@ -34,6 +35,7 @@ private:
     bool ok_ = true;
     uid_t uid_;
     gid_t gid_;
+    std::vector<gid_t> groups_;
 };
 
 } // namespace mironea::installer

@@ -38,6 +38,7 @@ td p.pitch { font-size: 13pt; margin-top: 5pt; margin-bottom: 0; }
 td p.note { font-size: 9.5pt; margin-top: 2pt; margin-bottom: 0; }
 span.high { text-decoration: overline; }
 span.break { color: #888888; }
+span.long { color: #8a8a8a; }
 )";
 
 QString ReadText(const char* path)

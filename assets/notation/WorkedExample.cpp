@@ -70,6 +70,7 @@ private:
         if (!phrase_.Moras.empty())
             group_.Phrases.push_back(std::move(phrase_));
         phrase_ = {};
+        lastHasVowel_ = false;
     }
     void EndGroup(char16_t ending)
     {
@@ -79,7 +80,6 @@ private:
             groups_.push_back(std::move(group_));
         }
         group_ = {};
-        lastHasVowel_ = false;
     }
 
     std::vector<ShownGroup> groups_;
@@ -139,8 +139,13 @@ std::string PitchLine(const std::vector<ShownGroup>& shown, const Utterance& par
             const AccentPhrase& phrase = parsed.BreathGroups[g].Phrases[p];
             const auto& moras = shown[g].Phrases[p].Moras;
             for (std::size_t m = 0; m < moras.size(); ++m) {
+                // A "う" or "い" that the parser reads as a long vowel is greyed.
+                const bool lengthened = phrase.Moras[m].IsLongVowelTail && moras[m] != u"ー";
+                std::string kana = Escape(moras[m]);
+                if (lengthened)
+                    kana = "<span class=\"long\">" + kana + "</span>";
                 const bool high = IsHigh(phrase, static_cast<int>(m) + 1);
-                line += high ? "<span class=\"high\">" + Escape(moras[m]) + "</span>" : Escape(moras[m]);
+                line += high ? "<span class=\"high\">" + kana + "</span>" : kana;
             }
             if (shown[g].Phrases[p].IsQuestion)
                 line += "？";

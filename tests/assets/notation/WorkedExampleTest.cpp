@@ -50,6 +50,9 @@ TEST(WorkedExampleTest, PitchFollowsTheAccentMarks)
         {"か'べ。み'み", h + "か" + e + "べ。" + h + "み" + e + "み"},
         {"ほんと'?", "ほ" + h + "ん" + e + h + "と" + e + "？、"},
         {"ーんー山A", "ん"}, // no vowel to hold, kanji and Latin skipped
+        {"か/ーき", "か" + bar + "き"}, // nor at the start of a phrase
+        {"しょうじ", "しょ" + h + "<span class=\"long\">う</span>" + e + h + "じ" + e}, // read as a long vowel
+        {"おも+う", "お" + h + "も" + e + h + "う" + e}, // kept apart
         {"<&>", ""},
     };
     for (const Case& c : cases)

@@ -53,7 +53,7 @@ struct Outcome {
 const std::vector<std::string> DistributionFiles{"Mironea.scr", "MironeaData/Haikei.jpg",
     "MironeaData/Katatumuri_0.bmp", "MironeaData/Katatumuri_1.bmp", "MironeaData/leaf.bmp", "MironeaData/MojiIdo.wav",
     "MironeaData/seikai.wav", "MironeaData/shutudai.wav", "MironeaData/ReadMe.txt", "音声記号列仕様.pdf",
-    "追加する言葉.txt"};
+    "追加する言葉.txt", "mironea-say"};
 
 std::string ContentOf(const std::string& name)
 {
@@ -125,8 +125,10 @@ private slots:
         QVERIFY(!fs::exists(system_ / "音声記号列仕様.pdf"));
         QCOMPARE(Read(system_ / "追加する言葉.txt"), ContentOf("追加する言葉.txt"));
         QCOMPARE(Read(UserData() / "追加する言葉.txt"), ContentOf("追加する言葉.txt"));
-        QCOMPARE(Read(system_ / "Mironea.scr"), ContentOf("Mironea.scr"));
-        QCOMPARE(Mode(system_ / "Mironea.scr"), mode_t(0755));
+        for (const char* program : {"Mironea.scr", "mironea-say"}) {
+            QCOMPARE(Read(system_ / program), ContentOf(program));
+            QCOMPARE(Mode(system_ / program), mode_t(0755));
+        }
         QVERIFY(NoTemporaryFilesUnder(system_));
     }
 
@@ -262,9 +264,11 @@ private slots:
         QCOMPARE(program.st_uid, uid_t(0));
         QCOMPARE(::geteuid(), uid_t(0)); // root again afterwards
 
+        // Open to root's group too: root's groups are not the user's.
         const fs::path guarded = top_ / "root-only";
         fs::create_directory(guarded);
-        fs::permissions(guarded, fs::perms::owner_all);
+        QCOMPARE(::chown(guarded.c_str(), 0, 0), 0);
+        fs::permissions(guarded, fs::perms::owner_all | fs::perms::group_all);
         fs::remove_all(userData);
         fs::create_directory_symlink(guarded, userData);
         const auto redirected = mironea::installer::Install({dist_, system_, userData, user});

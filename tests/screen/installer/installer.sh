@@ -55,7 +55,7 @@ install_with_setup_program() {
     xdotool key Return
     wait_for_exit 10
     [ "$STATUS" -eq 0 ] || fail "$label: the setup program ended with status $STATUS"
-    [ -x "$system/Mironea.scr" ] || fail "$label: Mironea.scr was not installed"
+    [ -x "$system/Mironea.scr" ] && [ -x "$system/mironea-say" ] || fail "$label: the programs were not installed"
     [ -s "$system/MironeaData/音声記号列仕様.pdf" ] || fail "$label: the notation document was not installed"
     [ -s "$(user_data)/追加する言葉.txt" ] || fail "$label: the added-words file was not seeded"
 
