@@ -125,9 +125,9 @@ private slots:
         QVERIFY(!fs::exists(system_ / "音声記号列仕様.pdf"));
         QCOMPARE(Read(system_ / "追加する言葉.txt"), ContentOf("追加する言葉.txt"));
         QCOMPARE(Read(UserData() / "追加する言葉.txt"), ContentOf("追加する言葉.txt"));
-        for (const char* program : {"Mironea.scr", "mironea-say"}) {
-            QCOMPARE(Read(system_ / program), ContentOf(program));
-            QCOMPARE(Mode(system_ / program), mode_t(0755));
+        for (const char* executable : {"Mironea.scr", "mironea-say"}) {
+            QCOMPARE(Read(system_ / executable), ContentOf(executable));
+            QCOMPARE(Mode(system_ / executable), mode_t(0755));
         }
         QVERIFY(NoTemporaryFilesUnder(system_));
     }
