@@ -4,11 +4,13 @@
 #include "platform/folders/Folders.h"
 #include "platform/gfx/FontFaces.h"
 #include "screensaver/catalogue/AddedWords.h"
+#include "screensaver/host/ExitCause.h"
 #include "screensaver/play/GameClock.h"
 #include "screensaver/scene/RenderTextToTexture.h"
 #include "screensaver/settings/FontSettings.h"
 #include "screensaver/settings/PlaySettings.h"
 
+#include <cstdio>
 #include <filesystem>
 
 namespace mironea::host {
@@ -107,6 +109,8 @@ void TMRNMainForm::FormShow()
 // The window goes at once; releasing the rest may take a moment longer.
 void TMRNMainForm::FormClose()
 {
+    if (ExitCauseWanted())
+        std::fprintf(stderr, "Mironea: ended by %s\n", closeCause_.c_str());
     if (display_) {
         display_->ShowCursor(true);
         display_->Hide();

@@ -113,6 +113,8 @@ private:
     std::uint32_t StartTime = 0;
     bool CloseRequested = false;
     bool closed_ = false;
+    const SDL_Event* handledEvent_ = nullptr;
+    std::string closeCause_; // what asked first, for MIRONEA_LOG_EXIT
     int framesPresented_ = 0;
 };
 

@@ -1,11 +1,14 @@
 #include "screensaver/host/MainForm.h"
 
+#include "screensaver/host/ExitCause.h"
+
 #include <SDL2/SDL.h>
 
 namespace mironea::host {
 
 void TMRNMainForm::HandleEvent(const SDL_Event& event)
 {
+    handledEvent_ = &event;
     display_->HandleEvent(event);
     if (Hosted())
         return;
@@ -30,6 +33,7 @@ void TMRNMainForm::HandleEvent(const SDL_Event& event)
     default:
         break;
     }
+    handledEvent_ = nullptr;
 }
 
 // Keys that produce a control character reach the key-press rule as that character, as they
@@ -84,6 +88,8 @@ void TMRNMainForm::WindowCloseRequested()
 
 void TMRNMainForm::Close()
 {
+    if (!CloseRequested)
+        closeCause_ = handledEvent_ ? DescribeEvent(*handledEvent_) : "a signal";
     if (FormCloseQuery())
         closed_ = true;
 }
