@@ -124,6 +124,28 @@ bool SceneWindow::OpenHosted(const DisplayOptions& options, std::string* error)
     return window_ != nullptr;
 }
 
+SDL_Point SceneWindow::PointerInWindow() const
+{
+    SDL_Point place{bounds_.x, bounds_.y};
+    if (bounds_.w == 0)
+        SDL_GetWindowPosition(window_, &place.x, &place.y); // not full screen: wherever it is now
+    SDL_Point pointer{0, 0};
+    ::Display* display = nullptr;
+    ::Window xwindow = None;
+    if (X11Handles(window_, &display, &xwindow)) {
+        ::Window root = None;
+        ::Window child = None;
+        int windowX = 0;
+        int windowY = 0;
+        unsigned mask = 0;
+        XQueryPointer(
+            display, DefaultRootWindow(display), &root, &child, &pointer.x, &pointer.y, &windowX, &windowY, &mask);
+    } else {
+        SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+    }
+    return SDL_Point{pointer.x - place.x, pointer.y - place.y};
+}
+
 bool SceneWindow::NextCoverPointerMove(SDL_Point* windowPoint)
 {
     SDL_Point root;

@@ -28,6 +28,9 @@ public:
 
     SDL_Window* Window() { return window_; }
     bool Hosted() const { return hosted_ != nullptr; }
+    // Where the pointer is, asked of the X server, in the coordinates of the place this window was
+    // given: a window manager still moving the window does not move it, only the mouse does.
+    SDL_Point PointerInWindow() const;
     // A pointer move seen over a cover, in this window's coordinates; false when none is waiting.
     bool NextCoverPointerMove(SDL_Point* windowPoint);
     // Keyboard and pointer go to this window only, until it closes; tried again on every call until held.

@@ -20,9 +20,14 @@ void TMRNMainForm::HandleEvent(const SDL_Event& event)
         for (const char* c = event.text.text; *c != '\0'; ++c)
             FormKeyPress(static_cast<unsigned char>(*c));
         break;
-    case SDL_MOUSEMOTION:
-        FormMouseMove(event.motion.x, event.motion.y);
+    case SDL_MOUSEMOTION: {
+        // The event's own position is relative to the window, which a window manager may still be
+        // placing when the first one arrives; a window appearing over the pointer and going again
+        // then brings a second one far from the first though the mouse never moved.
+        const SDL_Point pointer = display_->Placement().PointerInWindow();
+        FormMouseMove(pointer.x, pointer.y);
         break;
+    }
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE)
             WindowCloseRequested();

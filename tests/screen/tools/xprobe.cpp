@@ -1,6 +1,8 @@
 // Asks the X server what a screen test cannot see from outside:
 //   xprobe close WINDOW     sends the window manager's close request (WM_DELETE_WINDOW)
 //   xprobe cursor           prints "hidden" when the pointer's cursor has no visible pixel, else "visible"
+//   xprobe cover            maps a small window under the pointer and takes it away again, as a
+//                           pop-up does: the windows below see the pointer leave and come back
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
@@ -38,6 +40,33 @@ int PrintCursorVisibility(Display* display)
     return 0;
 }
 
+// Override-redirect, so that no window manager moves it away from under the pointer.
+int CoverPointerBriefly(Display* display)
+{
+    Window root = DefaultRootWindow(display);
+    Window rootReturn = 0;
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned mask = 0;
+    XQueryPointer(display, root, &rootReturn, &child, &x, &y, &windowX, &windowY, &mask);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.event_mask = StructureNotifyMask;
+    Window cover = XCreateWindow(display, root, x - 20, y - 20, 40, 40, 0, CopyFromParent, InputOutput, CopyFromParent,
+        CWOverrideRedirect | CWEventMask, &attributes);
+    XMapRaised(display, cover);
+    XEvent event{};
+    do
+        XNextEvent(display, &event);
+    while (event.type != MapNotify);
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,8 +81,10 @@ int main(int argc, char** argv)
         status = SendCloseRequest(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     else if (argc == 2 && std::strcmp(argv[1], "cursor") == 0)
         status = PrintCursorVisibility(display);
+    else if (argc == 2 && std::strcmp(argv[1], "cover") == 0)
+        status = CoverPointerBriefly(display);
     else
-        std::fprintf(stderr, "usage: xprobe close WINDOW | xprobe cursor\n");
+        std::fprintf(stderr, "usage: xprobe close WINDOW | xprobe cursor | xprobe cover\n");
     XCloseDisplay(display);
     return status;
 }
