@@ -1,4 +1,5 @@
 // How fast proverbs are synthesized, and how soon PlaySync hands prepared speech to the mixer.
+#include "platform/speech/Levelling.h"
 #include "platform/speech/Speech.h"
 #include "platform/speech/Synthesizer.h"
 
@@ -24,7 +25,8 @@ const std::u16string Proverbs[] = {
     u"あ'おわ/あ'いより/い'でて、あ'いより/あ'おし",
 };
 
-// Synthesis time as a fraction of the spoken length (RealTimeFactor below 1: faster than speech).
+// Synthesis time as a fraction of the spoken length (RealTimeFactor below 1: faster than speech),
+// levelling and trimming included: the clip as it is played.
 void BM_SynthesisRealTimeFactor(benchmark::State& state)
 {
     static Synthesizer synthesizer;
@@ -35,9 +37,9 @@ void BM_SynthesisRealTimeFactor(benchmark::State& state)
     const std::u16string& text = Proverbs[state.range(0)];
     double spokenSeconds = 0;
     for (auto _ : state) {
-        const auto result = synthesizer.Speak(text);
-        spokenSeconds = static_cast<double>(result.Samples.size()) / synthesizer.SamplingRate();
-        benchmark::DoNotOptimize(result.Samples.data());
+        const auto clip = mironea::speech::LevelledClip(synthesizer.Speak(text), synthesizer.SamplingRate());
+        spokenSeconds = static_cast<double>(clip.size()) / synthesizer.SamplingRate();
+        benchmark::DoNotOptimize(clip.data());
     }
     state.counters["SpokenSeconds"] = spokenSeconds;
     state.counters["RealTimeFactor"] = benchmark::Counter(
