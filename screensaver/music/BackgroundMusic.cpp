@@ -31,17 +31,21 @@ void BackgroundMusic::MusicSetUp(const settings::MusicSettings& stored)
     if (stored.settingsFileExists)
         ChooseMusic(stored);
     if (state_.RandomMusic)
-        SetUpTrackTable();
-    if (state_.MusicOn) {
-        host_.ProcessMessages();
-        // A single file of another type is started by the watch of this same tick.
-        if (IsMidiFile(state_.MusicFileName))
-            StartMidi();
-        else if (LowerExtension(state_.MusicFileName) == ".mp3")
-            StartMp3();
-        RenderTitle();
-    }
+        StartTrackSearch();
+    else if (state_.MusicOn)
+        StartMusic();
     state_.MusicSetUpDone = true;
+}
+
+void BackgroundMusic::StartMusic()
+{
+    host_.ProcessMessages();
+    // A single file of another type is started by the watch of this same tick.
+    if (IsMidiFile(state_.MusicFileName))
+        StartMidi();
+    else if (LowerExtension(state_.MusicFileName) == ".mp3")
+        StartMp3();
+    RenderTitle();
 }
 
 void BackgroundMusic::ChooseMusic(const settings::MusicSettings& stored)
@@ -66,20 +70,32 @@ void BackgroundMusic::ChooseMusic(const settings::MusicSettings& stored)
     }
 }
 
-void BackgroundMusic::SetUpTrackTable()
+// The music stays off (and its title undrawn) until the tracks are in.
+void BackgroundMusic::StartTrackSearch()
 {
     host_.ProcessMessages();
-    std::vector<std::string> trackList = CollectMusicFiles(state_.MusicFolder);
-    if (trackList.empty()) {
+    state_.MusicOn = false;
+    search_ = std::make_unique<TrackSearch>(
+        [folder = state_.MusicFolder](std::stop_token stop) { return CollectMusicFiles(folder, stop); });
+}
+
+void BackgroundMusic::TakeFoundTracks()
+{
+    std::optional<std::vector<std::string>> trackList = search_->TakeTracks();
+    if (!trackList)
+        return;
+    search_.reset();
+    if (trackList->empty()) {
         state_.RandomMusic = false;
-        state_.MusicOn = false;
         return;
     }
-    BuildTrackTable(std::move(trackList));
+    BuildTrackTable(std::move(*trackList));
     int i = random_.Next(state_.TrackCount);
     state_.MusicFileName = state_.Tracks[i];
     state_.TrackPlayed[i] = true;
     state_.PlayedCount = 1;
+    state_.MusicOn = true;
+    StartMusic();
 }
 
 void BackgroundMusic::BuildTrackTable(std::vector<std::string> trackList)
@@ -110,6 +126,10 @@ void BackgroundMusic::PlayNextRandomTrack()
 
 void BackgroundMusic::MusicWatch()
 {
+    if (search_) {
+        TakeFoundTracks();
+        return;
+    }
     if (!state_.MusicOn)
         return;
     if (IsMidiFile(state_.MusicFileName))
@@ -160,6 +180,7 @@ void BackgroundMusic::WatchMidi()
 
 void BackgroundMusic::StopMusic()
 {
+    search_.reset();
     if (!state_.MusicOn)
         return;
     player_.Stop();

@@ -4,10 +4,12 @@
 #include "platform/audio/MusicPlayback.h"
 #include "screensaver/music/MusicHost.h"
 #include "screensaver/music/MusicState.h"
+#include "screensaver/music/TrackSearch.h"
 #include "screensaver/play/Random.h"
 #include "screensaver/settings/MusicSettingsReader.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,18 +27,25 @@ public:
 
     // True on the first tick at least SetUpDelay after startTime, until MusicSetUp has run.
     bool MusicSetUpDue(std::uint32_t startTime) const;
+    // A folder is searched on a worker thread; the music starts at the first watch after the
+    // search is over, and the scene never waits for it.
     void MusicSetUp(const settings::MusicSettings& stored);
-    // Every tick: restarts the single file or starts the next random track when one has ended.
+    // Every tick: takes the tracks of a finished folder search, restarts the single file or starts
+    // the next random track when one has ended.
     void MusicWatch();
-    // On closing; touches nothing while the music is off.
+    // On closing; stops a folder search that still runs, touches no player while the music is off.
     void StopMusic();
+
+    bool SearchingForTracks() const { return search_ != nullptr; }
 
     bool MusicOn() const { return state_.MusicOn; }
     const MusicState& State() const { return state_; }
 
 private:
     void ChooseMusic(const settings::MusicSettings& stored);
-    void SetUpTrackTable();
+    void StartTrackSearch();
+    void TakeFoundTracks();
+    void StartMusic();
     void BuildTrackTable(std::vector<std::string> trackList);
     void PlayNextRandomTrack();
     void StartMp3();
@@ -54,6 +63,7 @@ private:
     MusicState state_;
     bool trackOpened_ = false;
     std::set<std::string> reportedFiles_;
+    std::unique_ptr<TrackSearch> search_;
 };
 
 } // namespace mironea::music

@@ -1,6 +1,8 @@
 // Music files on disk: their type by extension, their title, and the search of a folder tree.
 #include "screensaver/music/MusicFiles.h"
 
+#include "screensaver/music/KernelFileSystems.h"
+
 #include <filesystem>
 #include <set>
 
@@ -10,18 +12,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void CollectInto(const fs::path& folder, std::set<fs::path>& searched, std::vector<std::string>& trackList)
+struct Search {
+    std::vector<std::string> kernelFolders;
+    std::stop_token stop;
+    std::set<fs::path> searched;
+    std::vector<std::string> trackList;
+};
+
+// The folder's canonical path guards against link loops and keeps the search out of the kernel's
+// pseudo file systems, also when a link leads into them.
+void CollectInto(const fs::path& folder, Search& search)
 {
     std::error_code error;
     fs::path real = fs::canonical(folder, error);
-    if (error || !searched.insert(real).second)
+    if (error || IsInsideAny(real.string(), search.kernelFolders) || !search.searched.insert(real).second)
         return;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end && !search.stop.stop_requested();
+         it.increment(error)) {
         std::error_code statError;
         if (it->is_directory(statError))
-            CollectInto(it->path(), searched, trackList);
+            CollectInto(it->path(), search);
         else if (it->is_regular_file(statError) && IsMusicFile(it->path().string()))
-            trackList.push_back(it->path().string());
+            search.trackList.push_back(it->path().string());
     }
 }
 
@@ -57,12 +69,11 @@ std::string MusicTitle(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::vector<std::string> CollectMusicFiles(const std::string& folder)
+std::vector<std::string> CollectMusicFiles(const std::string& folder, std::stop_token stop)
 {
-    std::set<fs::path> searched;
-    std::vector<std::string> trackList;
-    CollectInto(fs::path(folder), searched, trackList);
-    return trackList;
+    Search search{KernelFolders(), stop, {}, {}};
+    CollectInto(fs::path(folder), search);
+    return std::move(search.trackList);
 }
 
 } // namespace mironea::music

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <set>
+#include <thread>
 
 namespace mironea::music {
 namespace {
@@ -27,12 +29,21 @@ protected:
     Random random{20240607};
     BackgroundMusic music{host, player, random};
 
-    // The set-up and the watch of the same tick, as the host runs them.
+    // The set-up and the watch of the same tick, as the host runs them; a folder's tracks come
+    // with the first watch after its search has ended.
     void SetUpAt(std::uint32_t now, int mode, const std::string& name, const std::string& folda)
     {
         host.now = now;
         music.MusicSetUp(MusicSettings{true, mode, name, folda});
+        WatchUntilTracksFound();
         music.MusicWatch();
+    }
+    void WatchUntilTracksFound()
+    {
+        while (music.SearchingForTracks()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            music.MusicWatch();
+        }
     }
     void PlayOneFile(const std::string& path, std::uint32_t now = SetUpTime) { SetUpAt(now, 1, path, ""); }
     void PlayFolder() { SetUpAt(SetUpTime, 2, "", folder.Path()); }
@@ -115,6 +126,7 @@ TEST_P(MusicChoiceTest, SetUpChoosesTheMusicOfTheSettings)
 
     host.now = SetUpTime;
     music.MusicSetUp(MusicSettings{c.settingsFileExists, c.mode, InFolder(c.musicName), InFolder(c.musicFolda)});
+    WatchUntilTracksFound();
     music.MusicWatch();
     RunTicks(200);
 
@@ -286,6 +298,23 @@ TEST_F(BackgroundMusicTest, FolderWithOneTrackPlaysItOverAndOver)
     ASSERT_FALSE(music.State().RandomMusic);
     RunTicks(41 * 3);
     EXPECT_EQ(player.Opened(), std::vector<std::string>(4, only));
+}
+
+// The scene goes on while the folder is searched: the set-up returns at once with the music off.
+TEST_F(BackgroundMusicTest, FolderIsSearchedBesideTheSceneAndClosingStopsTheSearch)
+{
+    folder.AddFile("a.mp3");
+    folder.AddFile("b.mid");
+    host.now = SetUpTime;
+    music.MusicSetUp(MusicSettings{true, 2, "", folder.Path()});
+    EXPECT_TRUE(music.State().MusicSetUpDone);
+    EXPECT_TRUE(music.SearchingForTracks());
+    EXPECT_FALSE(music.MusicOn()) << "no title is drawn before there is a track";
+    music.StopMusic();
+    EXPECT_FALSE(music.SearchingForTracks());
+    RunTicks(200);
+    EXPECT_TRUE(player.calls.empty());
+    EXPECT_TRUE(host.titles.empty());
 }
 
 TEST_F(BackgroundMusicTest, StopMusicTouchesNothingWhileTheMusicIsOff)

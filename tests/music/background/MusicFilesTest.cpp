@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace mironea::music {
 namespace {
@@ -78,6 +81,27 @@ TEST(MusicFilesTest, SearchOfAMissingFolderFindsNothing)
 {
     test::MusicFolder folder;
     EXPECT_TRUE(CollectMusicFiles(folder.Path("absent")).empty());
+}
+
+// A link into /proc leads on to "/proc/self/root", the whole disk again; /dev and /sys hold no
+// music either. None of them is entered, however the search gets there.
+TEST(MusicFilesTest, SearchDoesNotEnterTheKernelsFileSystems)
+{
+    test::MusicFolder folder;
+    std::string track = folder.AddFile("song.mp3");
+    std::filesystem::create_directory_symlink("/proc/self", folder.Path("process"));
+    std::filesystem::create_directory_symlink("/sys", folder.Path("system"));
+
+    // /dev/shm is a folder anyone may write to inside /dev.
+    std::string shm = "/dev/shm/mironea-music-" + std::to_string(getpid());
+    std::error_code error;
+    if (std::filesystem::create_directory(shm, error)) {
+        std::ofstream(shm + "/in-dev.mp3") << "x";
+        std::filesystem::create_directory_symlink(shm, folder.Path("devices"));
+    }
+    std::vector<std::string> found = CollectMusicFiles(folder.Path());
+    std::filesystem::remove_all(shm, error);
+    EXPECT_EQ(found, std::vector<std::string>{track});
 }
 
 } // namespace
