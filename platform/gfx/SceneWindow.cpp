@@ -163,8 +163,11 @@ void SceneWindow::HoldInput()
         if (!X11Handles(window_, &display, &xwindow))
             return;
         grab_ = std::make_unique<x11::InputGrab>(display, xwindow);
+        // SDL's own bookkeeping must want the grabs too, or its focus handling lets go of them.
+        SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+        SDL_SetWindowMouseGrab(window_, SDL_TRUE);
     }
-    grab_->TryGrab();
+    grab_->Hold();
 }
 
 void SceneWindow::FollowHost()

@@ -33,7 +33,7 @@ public:
     SDL_Point PointerInWindow() const;
     // A pointer move seen over a cover, in this window's coordinates; false when none is waiting.
     bool NextCoverPointerMove(SDL_Point* windowPoint);
-    // Keyboard and pointer go to this window only, until it closes; tried again on every call until held.
+    // Keyboard and pointer go to this window only, until it closes; call it on every tick.
     void HoldInput();
     // Inside a host: takes the host window's size when it changed.
     void FollowHost();

@@ -18,16 +18,14 @@ InputGrab::~InputGrab()
     XFlush(display_);
 }
 
-bool InputGrab::TryGrab()
+bool InputGrab::Hold()
 {
-    // owner_events True: our own windows get their events as usual, the keys as text included.
-    if (!keyboard_)
-        keyboard_ = XGrabKeyboard(display_, window_, True, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
-    if (!pointer_) {
-        const unsigned mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
-        pointer_ = XGrabPointer(display_, window_, True, mask, GrabModeAsync, GrabModeAsync, None, None, CurrentTime)
-            == GrabSuccess;
-    }
+    // Asked again every time, in case one was refused or let go of. owner_events True: our own windows
+    // get their events as usual, the keys as text included. The pointer stays over our window.
+    keyboard_ = XGrabKeyboard(display_, window_, True, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+    const unsigned mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+    pointer_ = XGrabPointer(display_, window_, True, mask, GrabModeAsync, GrabModeAsync, window_, None, CurrentTime)
+        == GrabSuccess;
     return keyboard_ && pointer_;
 }
 

@@ -13,9 +13,9 @@ public:
     InputGrab(const InputGrab&) = delete;
     InputGrab& operator=(const InputGrab&) = delete;
 
-    // Tries once for whatever is not yet held (another client may hold a grab for a moment, such as
-    // an open menu); true when both are held.
-    bool TryGrab();
+    // Takes both again; call it often: another client may hold a grab for a moment (an open menu).
+    // True when both are held.
+    bool Hold();
 
 private:
     ::Display* display_;

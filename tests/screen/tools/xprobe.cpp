@@ -3,9 +3,13 @@
 //   xprobe cursor           prints "hidden" when the pointer's cursor has no visible pixel, else "visible"
 //   xprobe cover            maps a small window under the pointer and takes it away again, as a
 //                           pop-up does: the windows below see the pointer leave and come back
+//   xprobe grabs            prints "keyboard held" or "keyboard free", then "pointer held" or "pointer free",
+//                           as another client trying to grab them finds them
+//   xprobe monitor NAME X Y W H [primary]   adds a RandR monitor (it lasts while the server does not reset)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +71,37 @@ int CoverPointerBriefly(Display* display)
     return 0;
 }
 
+int PrintGrabs(Display* display)
+{
+    const Window root = DefaultRootWindow(display);
+    const int keyboard = XGrabKeyboard(display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    const int pointer
+        = XGrabPointer(display, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    XUngrabKeyboard(display, CurrentTime);
+    XUngrabPointer(display, CurrentTime);
+    XSync(display, False);
+    std::printf("keyboard %s\npointer %s\n", keyboard == GrabSuccess ? "free" : "held",
+        pointer == GrabSuccess ? "free" : "held");
+    return 0;
+}
+
+int AddMonitor(Display* display, char** argv, bool primary)
+{
+    XRRMonitorInfo* monitor = XRRAllocateMonitor(display, 0);
+    monitor->name = XInternAtom(display, argv[2], False);
+    monitor->x = std::atoi(argv[3]);
+    monitor->y = std::atoi(argv[4]);
+    monitor->width = std::atoi(argv[5]);
+    monitor->height = std::atoi(argv[6]);
+    monitor->mwidth = monitor->width / 4;
+    monitor->mheight = monitor->height / 4;
+    monitor->primary = primary;
+    XRRSetMonitor(display, DefaultRootWindow(display), monitor);
+    XRRFreeMonitors(monitor);
+    XSync(display, False);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,8 +118,12 @@ int main(int argc, char** argv)
         status = PrintCursorVisibility(display);
     else if (argc == 2 && std::strcmp(argv[1], "cover") == 0)
         status = CoverPointerBriefly(display);
+    else if (argc == 2 && std::strcmp(argv[1], "grabs") == 0)
+        status = PrintGrabs(display);
+    else if ((argc == 7 || argc == 8) && std::strcmp(argv[1], "monitor") == 0)
+        status = AddMonitor(display, argv, argc == 8);
     else
-        std::fprintf(stderr, "usage: xprobe close WINDOW | xprobe cursor | xprobe cover\n");
+        std::fprintf(stderr, "usage: xprobe close WINDOW | cursor | cover | grabs | monitor NAME X Y W H [primary]\n");
     XCloseDisplay(display);
     return status;
 }
