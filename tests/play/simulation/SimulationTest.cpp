@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace mironea::play::testing {
@@ -159,6 +161,24 @@ TEST(SimulationSpeechTest, EveryCompletedProverbIsSpokenOnce)
 
     ASSERT_EQ(game.Play(20), 20);
     EXPECT_EQ(static_cast<int>(game.Host().spoken.size()), game.CompletedProverbs());
+}
+
+// A long run for the sanitizer builds: scripts/long-simulation sets MIRONEA_SIMULATION_BOARDS.
+TEST(LongSimulationTest, ManyBoardsWithBothPickOrdersAndAddedWords)
+{
+    const char* boards = std::getenv("MIRONEA_SIMULATION_BOARDS");
+    if (!boards)
+        GTEST_SKIP() << "MIRONEA_SIMULATION_BOARDS is not set";
+    const int count = std::atoi(boards);
+    std::vector<ProverbEntry> added;
+    for (int i = 0; i < 40; ++i)
+        added.push_back(AddedEntry(1 + i % 45, static_cast<char16_t>(u'あ' + i % 30)));
+    const Catalogue catalogue = TestCatalogue(std::move(added));
+    BoardSimulation game({"Long", 2, count, true, 40, 0}, catalogue);
+
+    EXPECT_EQ(game.Play(count), count);
+    EXPECT_EQ(game.DirectionsSeen(), (std::set<int>{0, 1}));
+    std::printf("played %d boards, %d proverbs\n", count, game.CompletedProverbs());
 }
 
 } // namespace
