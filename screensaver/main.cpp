@@ -1,6 +1,7 @@
 // Mironea.scr: the screensaver, its preview picture or its settings dialog, by the first argument.
 #include "screensaver/host/PreviewForm.h"
 #include "screensaver/host/RunScreensaver.h"
+#include "screensaver/host/RunSettingsDialog.h"
 #include "screensaver/host/StartupMode.h"
 
 #include <cstdlib>
@@ -26,8 +27,7 @@ int main(int argc, char** argv)
     case Mode::Preview:
         return mironea::host::RunPreview(startup.previewParent);
     case Mode::Settings:
-        std::cerr << "Mironea: the settings dialog is not available in this version.\n";
-        return 0;
+        return mironea::host::RunSettingsDialog(argc, argv);
     case Mode::None:
         break;
     }

@@ -2,6 +2,7 @@
 #include "assets/tools/Background.h"
 #include "assets/tools/ImageFiles.h"
 #include "assets/tools/Leaf.h"
+#include "assets/tools/Logo.h"
 #include "assets/tools/Snail.h"
 #include "assets/tools/Sounds.h"
 #include "assets/tools/WavFile.h"
@@ -14,8 +15,8 @@ using namespace mironea::assets;
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: mironea_asset_tools OUTPUT_FOLDER\n";
+    if (argc != 4) {
+        std::cerr << "usage: mironea_asset_tools OUTPUT_FOLDER WINDOWS_FOLDER FONT_FILE\n";
         return 2;
     }
     const std::string folder = std::string(argv[1]) + "/";
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         WriteWav16Mono(BoardStartChime(), folder + "shutudai.wav");
         WriteWav16Mono(PickUpSound(), folder + "MojiIdo.wav");
         WriteWav16Mono(CompletionFanfare(), folder + "seikai.wav");
+        WriteBmp24(LogoPicture(argv[3]), std::string(argv[2]) + "/Rogo.bmp");
     } catch (const std::exception& error) {
         std::cerr << "mironea_asset_tools: " << error.what() << "\n";
         return 1;

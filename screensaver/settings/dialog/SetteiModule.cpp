@@ -1,0 +1,24 @@
+// The settings dialog as a module of its own: Mironea.scr loads it (and with it Qt) only for
+// the settings mode, so the screensaver starts without Qt.
+#include "screensaver/settings/dialog/SetteiModule.h"
+#include "platform/folders/Folders.h"
+#include "screensaver/settings/dialog/QtDialogServices.h"
+#include "screensaver/settings/dialog/SetteiForm.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+extern "C" int MironeaRunSettingsDialog(int argc, char** argv)
+{
+    using namespace mironea;
+    QApplication application(argc, argv);
+    // The controls sit at fixed pixel positions: one style and palette keep them clear on any desktop.
+    application.setStyle(QStyleFactory::create("Fusion"));
+    application.setPalette(application.style()->standardPalette());
+    settings::QtDialogServices services;
+    settings::TMRNSetteiForm form(services, {folders::ProgramFolder(), folders::UserDataFolder()});
+    form.show();
+    application.exec();
+    return 0;
+}

@@ -1,0 +1,48 @@
+// Stands in for the desktop under the settings dialog: answers the pickers as told, records
+// the messages and what was handed to the desktop.
+#pragma once
+
+#include "screensaver/settings/dialog/DialogServices.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace mironea::settings {
+
+class FakeServices : public DialogServices {
+public:
+    std::optional<QString> ChooseMusicFile(QWidget*, const QString&) override
+    {
+        ++fileDialogs;
+        return musicFile;
+    }
+    std::optional<QString> ChooseMusicFolder(QWidget*) override
+    {
+        ++folderDialogs;
+        if (whileChoosingFolder)
+            whileChoosingFolder();
+        return musicFolder;
+    }
+    std::optional<ChosenFont> ChooseFont(QWidget*) override { return font; }
+    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+    bool OpenWithDesktop(const std::string& target) override
+    {
+        opened.push_back(target);
+        return openStarts;
+    }
+
+    std::optional<QString> musicFile;
+    std::optional<QString> musicFolder;
+    std::optional<ChosenFont> font;
+    std::function<void()> whileChoosingFolder;
+    bool openStarts = true;
+
+    int fileDialogs = 0;
+    int folderDialogs = 0;
+    QStringList messages;
+    std::vector<std::string> opened;
+};
+
+} // namespace mironea::settings
