@@ -9,9 +9,31 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// Without a display Qt would end the process with its own fatal error.
+bool HasDisplay()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 extern "C" int MironeaRunSettingsDialog(int argc, char** argv)
 {
     using namespace mironea;
+    if (!HasDisplay()) {
+        std::cerr << "Mironea: the settings dialog needs a desktop, and no display is set (DISPLAY).\n";
+        return 1;
+    }
     QApplication application(argc, argv);
     // The controls sit at fixed pixel positions: one style and palette keep them clear on any desktop.
     application.setStyle(QStyleFactory::create("Fusion"));
