@@ -30,12 +30,13 @@ QFont FormFont(int pixelSize, bool bold = true)
     return WindowsFont(FormFace, pixelSize, bold ? FontStyleBold : 0);
 }
 
+// A disabled control keeps the style's grey, so that "登録" looks as unavailable as it is.
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, colour);
     widget->setPalette(palette);
 }
 
