@@ -24,7 +24,8 @@ void OnCloseSignal(int)
     std::_Exit(0);
 }
 
-// SIGTERM and SIGINT ask the window to close like any other close request; a host's end us at once.
+// SIGTERM, SIGINT and SIGHUP (the terminal or session went away) ask the window to close like any
+// other close request, so the cursor comes back and the music stops; a host's end us at once.
 void CatchCloseSignals(bool hosted)
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -33,6 +34,7 @@ void CatchCloseSignals(bool hosted)
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 // Under a host nobody is at the screen to read a message box.

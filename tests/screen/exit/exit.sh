@@ -51,9 +51,11 @@ expect_running "the window manager's close request in password mode"
 xdotool key Delete type 'Snail-9'
 expect_ended "the password"
 
-start_and_wait terminated
-kill -TERM "$PID"
-expect_ended "SIGTERM in password mode"
+for signal in TERM HUP; do
+    start_and_wait "signal-$signal"
+    kill -"$signal" "$PID"
+    expect_ended "SIG$signal in password mode"
+done
 # Under a window manager the first mouse event can come while the window is still being placed,
 # so its position relative to the window is not where the pointer stays. A window that then
 # appears over the pointer and goes again must not count as a move of the mouse.
@@ -69,4 +71,4 @@ xdotool mousemove 411 300
 expect_ended "a move of 11 pixels under a window manager"
 kill "$WM" 2>/dev/null || true
 
-echo "ok: keys and moves beyond 10 pixels end it, also under a window manager; in password mode only the password or SIGTERM"
+echo "ok: keys and moves beyond 10 pixels end it, also under a window manager; in password mode only the password, SIGTERM or SIGHUP"
