@@ -1,3 +1,4 @@
+#include "screensaver/host/KeyCharacters.h"
 #include "screensaver/host/MainForm.h"
 
 #include "screensaver/host/ExitCause.h"
@@ -41,29 +42,14 @@ void TMRNMainForm::HandleEvent(const SDL_Event& event)
     handledEvent_ = nullptr;
 }
 
-// Keys that produce a control character reach the key-press rule as that character, as they
-// would on a text console; printable characters come as text input.
+// Keys that produce a control character reach the key-press rule as that character here; SDL
+// gives printable characters as text input only.
 void TMRNMainForm::FormKeyDown(const SDL_KeyboardEvent& key)
 {
-    if (exitRules_->OnKeyDown(key.keysym.sym == SDLK_DELETE))
+    if (exitRules_->OnKeyDown(IsDeleteKey(key.keysym)))
         Close();
-    switch (key.keysym.sym) {
-    case SDLK_BACKSPACE:
-        FormKeyPress('\b');
-        break;
-    case SDLK_TAB:
-        FormKeyPress('\t');
-        break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        FormKeyPress('\r');
-        break;
-    case SDLK_ESCAPE:
-        FormKeyPress(27);
-        break;
-    default:
-        break;
-    }
+    if (const auto ch = ControlCharacterOf(key.keysym))
+        FormKeyPress(*ch);
 }
 
 void TMRNMainForm::FormKeyPress(unsigned char ch)

@@ -48,8 +48,11 @@ xdotool key Delete type 'xSnail-9'
 expect_running "a wrong first character and the password"
 "$TOOLS/xprobe" close "$WID"
 expect_running "the window manager's close request in password mode"
-xdotool key Delete type 'Snail-9'
-expect_ended "the password"
+# Control characters count as typed: after Ctrl+C the password alone does not match.
+xdotool key Delete ctrl+c type 'Snail-9'
+expect_running "Ctrl+C and the password"
+xdotool key KP_Delete type 'Snail-9'
+expect_ended "the keypad's Delete and the password"
 
 for signal in TERM HUP; do
     start_and_wait "signal-$signal"
