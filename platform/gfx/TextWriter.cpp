@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <vector>
 
 #include <SDL2/SDL_ttf.h>
 
 #include "platform/gfx/Texture.h"
+#include "platform/text/Utf.h"
 
 namespace mironea::gfx {
 
@@ -24,6 +26,16 @@ std::uint32_t QuantisedAlpha(std::uint32_t coverage)
 {
     const std::uint32_t level = (coverage * 64 + 127) / 255;
     return level >= 64 ? 255 : level * 4;
+}
+
+void SayStandInOnce(const std::string& faceName)
+{
+    static bool said = false;
+    if (said)
+        return;
+    said = true;
+    std::cerr << "Mironea: the font \"" << faceName << "\" cannot draw every character; \""
+              << AliasedFamily(DefaultJapaneseFace) << "\" stands in for it.\n";
 }
 
 } // namespace
@@ -60,7 +72,7 @@ void TextWriter::SetStyleBits(std::uint8_t bits)
 
 TextSize TextWriter::Measure(std::string_view utf8)
 {
-    TTF_Font* font = Font();
+    TTF_Font* font = FontFor(utf8);
     TextSize size;
     if (font)
         TTF_SizeUTF8(font, std::string(utf8).c_str(), &size.Width, &size.Height);
@@ -69,7 +81,7 @@ TextSize TextWriter::Measure(std::string_view utf8)
 
 void TextWriter::Draw(Texture& into, std::string_view utf8)
 {
-    TTF_Font* font = Font();
+    TTF_Font* font = FontFor(utf8);
     if (!font || utf8.empty())
         return;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255});
@@ -107,15 +119,56 @@ TTF_Font* TextWriter::Font()
         return font_;
     CloseFont();
     fontStale_ = false;
+    std::string path;
+    font_ = OpenFace(faceName_, &path);
+    if (font_)
+        fontFile_ = path;
+    return font_;
+}
+
+TTF_Font* TextWriter::StandInFont()
+{
+    if (standInTried_)
+        return standIn_;
+    standInTried_ = true;
+    std::string path;
+    standIn_ = OpenFace(DefaultJapaneseFace, &path);
+    if (standIn_ && path == fontFile_) {
+        TTF_CloseFont(standIn_);
+        standIn_ = font_;
+    }
+    return standIn_;
+}
+
+// A whole text goes to the stand-in, so that its glyphs share one baseline and one design.
+TTF_Font* TextWriter::FontFor(std::string_view utf8)
+{
+    TTF_Font* chosen = Font();
+    if (!chosen)
+        return nullptr;
+    for (char32_t c : text::Utf8ToUtf32(utf8)) {
+        if (TTF_GlyphIsProvided32(chosen, c))
+            continue;
+        TTF_Font* standIn = StandInFont();
+        if (standIn && standIn != chosen && TTF_GlyphIsProvided32(standIn, c)) {
+            SayStandInOnce(faceName_);
+            return standIn;
+        }
+    }
+    return chosen;
+}
+
+TTF_Font* TextWriter::OpenFace(const std::string& faceName, std::string* path) const
+{
     const bool bold = (styleBits_ & StyleBold) != 0;
     const bool italic = Italic();
-    const gfx::FontFile file = ResolveFace(faceName_, bold, italic);
+    const gfx::FontFile file = ResolveFace(faceName, bold, italic);
     if (file.Path.empty() || !TtfReady())
         return nullptr;
-    font_ = TTF_OpenFontIndex(file.Path.c_str(), std::max(pixelHeight_, 1), file.Index);
-    if (!font_)
+    TTF_Font* font = TTF_OpenFontIndex(file.Path.c_str(), std::max(pixelHeight_, 1), file.Index);
+    if (!font)
         return nullptr;
-    fontFile_ = file.Path;
+    *path = file.Path;
     int style = TTF_STYLE_NORMAL;
     // Faces without a bold or italic file of their own are emboldened or slanted by the rasteriser.
     if (bold && !file.HasBold)
@@ -126,15 +179,19 @@ TTF_Font* TextWriter::Font()
         style |= TTF_STYLE_UNDERLINE;
     if (styleBits_ & StyleStrikeOut)
         style |= TTF_STYLE_STRIKETHROUGH;
-    TTF_SetFontStyle(font_, style);
-    return font_;
+    TTF_SetFontStyle(font, style);
+    return font;
 }
 
 void TextWriter::CloseFont()
 {
+    if (standIn_ && standIn_ != font_)
+        TTF_CloseFont(standIn_);
     if (font_)
         TTF_CloseFont(font_);
     font_ = nullptr;
+    standIn_ = nullptr;
+    standInTried_ = false;
     fontFile_.clear();
 }
 

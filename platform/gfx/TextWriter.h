@@ -24,6 +24,9 @@ constexpr std::uint8_t StyleItalic = 1 << 1;
 constexpr std::uint8_t StyleUnderline = 1 << 2;
 constexpr std::uint8_t StyleStrikeOut = 1 << 3;
 
+// The face every writer starts with; it also draws the texts that another chosen face cannot.
+inline constexpr const char* DefaultJapaneseFace = "ＭＳ 明朝";
+
 class TextWriter {
 public:
     TextWriter();
@@ -42,7 +45,8 @@ public:
     std::uint8_t StyleBits() const { return styleBits_; }
     bool Italic() const { return (styleBits_ & StyleItalic) != 0; }
 
-    // Text extent of the whole string; 0 × 0 when no font could be opened.
+    // Text extent of the whole string; 0 × 0 when no font could be opened. A text with characters
+    // that the face lacks and the default Japanese face has is measured and drawn in that face.
     TextSize Measure(std::string_view utf8);
     // Draws at (0, 0); each glyph replaces the pixels under it; clipped to the texture.
     void Draw(Texture& into, std::string_view utf8);
@@ -55,13 +59,18 @@ public:
 
 private:
     TTF_Font* Font();
+    TTF_Font* StandInFont();
+    TTF_Font* FontFor(std::string_view utf8);
+    TTF_Font* OpenFace(const std::string& faceName, std::string* path) const;
     void CloseFont();
 
-    std::string faceName_ = "ＭＳ 明朝";
+    std::string faceName_ = DefaultJapaneseFace;
     int pixelHeight_ = 27;
     std::uint8_t styleBits_ = StyleBold;
     TTF_Font* font_ = nullptr;
     std::string fontFile_;
+    TTF_Font* standIn_ = nullptr; // opened when first needed; may be font_ itself
+    bool standInTried_ = false;
     bool fontStale_ = true;
 };
 

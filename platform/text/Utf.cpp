@@ -1,4 +1,4 @@
-// Conversions between UTF-8 and UTF-16; malformed input becomes U+FFFD.
+// Conversions between UTF-8, UTF-16 and code points; malformed input becomes U+FFFD.
 #include "platform/text/Utf.h"
 
 namespace mironea::text {
@@ -103,6 +103,17 @@ std::u16string Utf8ToUtf16(std::string_view utf8)
             out += static_cast<char16_t>(0xD800 + (offset >> 10));
             out += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
         }
+    }
+    return out;
+}
+
+std::u32string Utf8ToUtf32(std::string_view utf8)
+{
+    std::u32string out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const Decoded d = DecodeUtf8At(utf8, pos);
+        pos += d.length;
+        out += d.codePoint;
     }
     return out;
 }

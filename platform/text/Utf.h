@@ -1,4 +1,4 @@
-// Conversions between UTF-8 and UTF-16; malformed input becomes U+FFFD.
+// Conversions between UTF-8, UTF-16 and code points; malformed input becomes U+FFFD.
 #pragma once
 
 #include <string>
@@ -9,5 +9,6 @@ namespace mironea::text {
 bool IsValidUtf8(std::string_view bytes);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
+std::u32string Utf8ToUtf32(std::string_view utf8);
 
 } // namespace mironea::text

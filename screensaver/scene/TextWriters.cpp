@@ -7,7 +7,7 @@ TextWriters::TextWriters()
 {
     // All three start from the window's font: "ＭＳ 明朝", 27 px, bold.
     for (gfx::TextWriter* writer : {&CellWriter, &LineWriter, &WrittenFormWriter}) {
-        writer->SetFaceName("ＭＳ 明朝");
+        writer->SetFaceName(gfx::DefaultJapaneseFace);
         writer->SetPixelHeight(27);
         writer->SetStyleBits(gfx::StyleBold);
     }

@@ -2,6 +2,8 @@
 #include "platform/gfx/TextWriter.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,37 @@ TEST(TextWriter, GlyphsReplaceThePixelsUnderThemAndStayInsideTheTexture)
     EXPECT_EQ(texture.Width(), 10);
     EXPECT_EQ(texture.Pixel(0, 0), 0x00FFFFFFu); // blank corner of the glyph box
     EXPECT_EQ(texture.Pixel(5, 39), 0x80123456u); // below the text line
+}
+
+std::vector<std::uint32_t> Rendered(TextWriter& writer, const std::string& text)
+{
+    const TextSize size = writer.Measure(text);
+    Texture texture;
+    texture.SetSize(size.Width, size.Height);
+    writer.Draw(texture, text);
+    return {texture.Pixels(), texture.Pixels() + size.Width * size.Height};
+}
+
+// A face without Japanese would show missing-glyph boxes on every leaf.
+TEST(TextWriter, TextsTheFaceCannotDrawGoToTheDefaultJapaneseFaceSaidOnce)
+{
+    TextWriter standard;
+    TextWriter latinOnly;
+    TextWriter latinOnlyToo;
+    latinOnly.SetFaceName("DejaVu Sans");
+    latinOnlyToo.SetFaceName("DejaVu Sans");
+    testing::internal::CaptureStderr();
+    for (const std::string text : {"あ", "猿も木から落ちる", "Rain と雨.mp3"}) {
+        EXPECT_EQ(latinOnly.Measure(text).Width, standard.Measure(text).Width) << text;
+        EXPECT_EQ(Rendered(latinOnly, text), Rendered(standard, text)) << text;
+        EXPECT_EQ(Rendered(latinOnlyToo, text), Rendered(standard, text)) << text;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Mironea: the font \"DejaVu Sans\" cannot draw every character; \"IPAMincho\" stands in for it.\n");
+
+    // Text the face can draw keeps the face.
+    EXPECT_NE(latinOnly.Measure("Rain.mp3").Width, standard.Measure("Rain.mp3").Width);
+    EXPECT_NE(std::filesystem::canonical(latinOnly.FontFile()).string().find("DejaVuSans"), std::string::npos);
 }
 
 TEST(TextWriter, EmptyTextDrawsNothing)

@@ -62,6 +62,12 @@ TEST_P(UtfRoundTripTest, ConvertsBothWays)
     EXPECT_EQ(Utf16ToUtf8(GetParam().utf16), GetParam().utf8);
 }
 
+TEST(UtfTest, CodePointsOfUtf8)
+{
+    EXPECT_EQ(Utf8ToUtf32("a猫𠮷"), U"a猫𠮷");
+    EXPECT_EQ(Utf8ToUtf32("a\xE3\x81"), U"a\uFFFD\uFFFD");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, UtfRoundTripTest,
     testing::Values(UtfCase{"Empty", "", u""}, UtfCase{"Ascii", "abc", u"abc"}, UtfCase{"TwoBytes", "é", u"é"},
         UtfCase{"ThreeBytes", "猫　", u"猫　"}, UtfCase{"SurrogatePair", "𠮷", u"𠮷"}),
