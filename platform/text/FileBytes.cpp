@@ -1,6 +1,7 @@
 // Reading a whole file, and replacing a file so that it is never seen half-written.
 #include "platform/text/FileBytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -99,23 +100,24 @@ bool Discard(const fs::path& temporary, std::string* error, const fs::path& file
 
 } // namespace
 
-std::optional<std::string> ReadFileBytes(const fs::path& file)
+std::optional<std::string> ReadFileBytes(const fs::path& file, std::size_t limit)
 {
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.IsOpen())
         return std::nullopt;
     std::string bytes;
     char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+        const ssize_t got = ::read(fd.Get(), buffer, std::min(sizeof buffer, limit - bytes.size()));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return std::nullopt;
         if (got == 0)
-            return bytes;
+            break;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
+    return bytes;
 }
 
 fs::path FinalTarget(const fs::path& file)

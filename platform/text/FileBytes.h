@@ -2,14 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace mironea::text {
 
-// The file's bytes; nullopt when it is missing or cannot be read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+// The file's bytes, at most limit of them; nullopt when it is missing or cannot be read.
+std::optional<std::string> ReadFileBytes(
+    const std::filesystem::path& file, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target.
 // The new file has the permissions of permissionsOf (by default of the file it replaces). On

@@ -6,6 +6,8 @@
 #include "platform/text/Lines.h"
 #include "platform/text/Utf.h"
 
+#include <iostream>
+
 namespace mironea {
 
 namespace {
@@ -29,14 +31,21 @@ bool IsValid(const ProverbEntry& entry)
 
 std::vector<ProverbEntry> LoadAddedWords(const std::filesystem::path& file)
 {
-    const auto bytes = text::ReadFileBytes(file);
+    const auto bytes = text::ReadFileBytes(file, MaxAddedWordsFileBytes + 1);
     if (!bytes)
         return {};
+    if (bytes->size() > MaxAddedWordsFileBytes) {
+        std::cerr << "Mironea: \"" << file.string() << "\" is larger than 1 MB and is not read; "
+                  << "the built-in proverbs play.\n";
+        return {};
+    }
     return ParseAddedWords(*bytes);
 }
 
 std::vector<ProverbEntry> ParseAddedWords(std::string_view fileBytes)
 {
+    // Cut before the encoding is decided, so that bytes after the end cannot change it.
+    fileBytes = fileBytes.substr(0, fileBytes.find('\0'));
     const std::vector<std::string> lines = text::SplitLines(text::DecodeToUtf8(fileBytes));
     if (lines.size() < HeaderLines + LinesPerEntry)
         return {};

@@ -4,6 +4,7 @@
 #include "platform/text/Utf.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -151,11 +152,32 @@ TEST(AddedWordsEncodingTest, EveryEncodingAndLineBreakGivesTheSameEntries)
     EXPECT_EQ(Load(folder.Write("cr.txt", FileText(body, "\r"))), expected);
 }
 
-TEST(AddedWordsEncodingTest, NulEndsTheFile)
+TEST(AddedWordsEncodingTest, NulEndsTheFileBeforeItsEncodingIsDecided)
 {
     test::ScratchFolder folder;
-    const std::string text = FileText(Saru) + std::string(1, '\0') + Join(Group(NekoEntry), "\n");
-    EXPECT_EQ(Load(folder.Write(AddedWordsFileName, text)), std::vector<Entry>{SaruEntry});
+    const std::string nul(1, '\0');
+    const std::string neko = Join(Group(NekoEntry), "\n");
+    for (const std::string& after : {neko, ToShiftJis(neko), std::string("\xFF\xFE garbage")}) {
+        EXPECT_EQ(Load(folder.Write(AddedWordsFileName, FileText(Saru) + nul + after)), std::vector<Entry>{SaruEntry});
+        EXPECT_EQ(Load(folder.Write(AddedWordsFileName, ToShiftJis(FileText(Saru)) + nul + after)),
+            std::vector<Entry>{SaruEntry});
+    }
+}
+
+TEST(AddedWordsSizeTest, AFileOverTheLimitIsRefusedWithOneLine)
+{
+    test::ScratchFolder folder;
+    const std::string entries = FileText(Saru);
+    const std::string atLimit = entries + std::string(MaxAddedWordsFileBytes - entries.size(), '\n');
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Load(folder.Write("at-limit.txt", atLimit)), std::vector<Entry>{SaruEntry});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Load(folder.Write("over-limit.txt", atLimit + "\n")).empty());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("over-limit.txt\" is larger than 1 MB"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST(AddedWordsEncodingTest, MissingOrUnreadableFileGivesNoEntries)

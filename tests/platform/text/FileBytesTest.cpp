@@ -20,6 +20,17 @@ TEST(ReadFileBytesTest, ReadsEveryByte)
     EXPECT_EQ(ReadFileBytes(folder.Write("empty.txt", "")), "");
 }
 
+TEST(ReadFileBytesTest, StopsAtTheLimit)
+{
+    test::ScratchFolder folder;
+    const fs::path file = folder.Write("a.txt", "abcdef");
+    EXPECT_EQ(ReadFileBytes(file, 4), "abcd");
+    EXPECT_EQ(ReadFileBytes(file, 6), "abcdef");
+    EXPECT_EQ(ReadFileBytes(file, 0), "");
+    // A file without an end gives no more than the limit either.
+    EXPECT_EQ(ReadFileBytes("/dev/zero", 70000), std::string(70000, '\0'));
+}
+
 TEST(ReadFileBytesTest, MissingOrFolderGivesNothing)
 {
     test::ScratchFolder folder;
