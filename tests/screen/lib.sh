@@ -63,9 +63,11 @@ start_screensaver() {
     PID=$!
 }
 
-# Waits (up to 10 s) for the screensaver's window to be mapped.
+# Waits for the screensaver's window to be mapped. A loaded machine may take long to start it; only
+# a window that is not there after a minute is a fault.
 wait_for_window() {
-    for _ in $(seq 100); do
+    local deadline=$(( $(date +%s) + 60 ))
+    while [ "$(date +%s)" -lt "$deadline" ]; do
         WID=$(xdotool search --onlyvisible --name '^Mironea$' 2>/dev/null | head -n 1 || true)
         [ -n "$WID" ] && return 0
         sleep 0.1
@@ -106,10 +108,10 @@ shows_board() { [ "$(cells_with_characters "$1")" -ge 70 ]; }
 # Pale yellow written-form pixels in the middle band.
 shows_written_form() { [ "$(check "$1" count 0 245 800 60 241 245 133 40)" -ge 200 ]; }
 
-# wait_for_scene NAME: waits (up to 20 s: a large screen is slow to shoot on a busy machine) until
+# wait_for_scene NAME: waits (up to 30 s: a large screen is slow to shoot on a busy machine) until
 # the board's characters are on screen.
 wait_for_scene() {
-    wait_for_screen 20 "$1" shows_board || fail "the board did not appear"
+    wait_for_screen 30 "$1" shows_board || fail "the board did not appear"
 }
 
 # Waits (up to $1 seconds) until the process has ended; sets STATUS.

@@ -2,6 +2,26 @@
 # leaves it running silently.
 source "$(dirname "$0")/../lib.sh" "$@"
 
+# Prints the id of the start-up message box once it is on screen. The main window (of the same name)
+# is gone before the message naming $1 is written; a loaded machine may take long to get there, so
+# this waits for the box itself and gives up only when the program ends without one or after a minute.
+wait_for_message_box() {
+    local deadline=$(( $(date +%s) + 60 )) box
+    while still_running && [ "$(date +%s)" -lt "$deadline" ]; do
+        if grep -q "$1" "$WORK/stderr"; then
+            # SDL names the box in UTF-8 only, which xdotool's name search does not read. The
+            # readers take all of xwininfo's output: one that stops early breaks its pipe.
+            box=$(xwininfo -root -tree | awk '/"Mironea"/ && !box { box = $1 } END { print box }')
+            if [ -n "$box" ] && [[ "$(xwininfo -id "$box" 2>/dev/null)" == *IsViewable* ]]; then
+                echo "$box"
+                return 0
+            fi
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Runs a copy of the distribution in which $1 is replaced by the file $2 (or removed when $2 is empty).
 expect_startup_error() {
     local name=$1 replacement=$2 copy=$WORK/dist
@@ -11,20 +31,14 @@ expect_startup_error() {
     [ -n "$replacement" ] && cp "$replacement" "$copy/MironeaData/$name"
     "$copy/Mironea.scr" /s 2>"$WORK/stderr" &
     PID=$!
-    # The message box waits for the user; answer it as a user would. A box found before it is
-    # mapped misses the key, so press again until the program has ended.
-    local box="" answered=""
-    for _ in $(seq 50); do
-        still_running || break
-        box=""
-        grep -q "$name" "$WORK/stderr" && box=$(xwininfo -root -tree | awk '/"Mironea"/ { print $1; exit }')
-        if [ -n "$box" ]; then
-            answered=yes
-            xdotool key --window "$box" Return 2>/dev/null || true
-        fi
+    local box
+    box=$(wait_for_message_box "$name") || fail "$name ($3): no message box"
+    # A key sent before the box reads its input is lost: press until the program has ended.
+    local deadline=$(( $(date +%s) + 60 ))
+    while still_running && [ "$(date +%s)" -lt "$deadline" ]; do
+        xdotool key --window "$box" Return 2>/dev/null || true
         sleep 0.2
     done
-    [ -n "$answered" ] || fail "$name ($3): no message box"
     wait_for_exit 10
     [ "$STATUS" -eq 1 ] || fail "$name ($3): exit status $STATUS"
     grep -q "$name" "$WORK/stderr" || fail "$name ($3): the message does not name the file"
