@@ -1,6 +1,8 @@
 // The scene's window, its renderer and the 800 × 600 scene target that each frame is drawn into.
 #include "platform/gfx/Display.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/gfx/SceneFit.h"
@@ -24,6 +26,24 @@ void PreferSoftwareRenderingWithoutGpu()
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// Without an X server SDL falls back to a driver that draws into memory, and the screensaver would
+// run unseen until killed. Such a driver is used only when the environment asks for one.
+bool DrawsUnseen(const char* driver)
+{
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (requested && *requested)
+        return false;
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+std::string NoDisplayMessage()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return "Cannot open the display: DISPLAY is not set.";
+    return std::string("Cannot open the display: no X server answers at DISPLAY=") + display + ".";
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window)
 {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -43,6 +63,11 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     PreferSoftwareRenderingWithoutGpu();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("Cannot open the display: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (DrawsUnseen(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        *error = NoDisplayMessage();
         return nullptr;
     }
     std::unique_ptr<Display> display(new Display());

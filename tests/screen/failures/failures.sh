@@ -1,5 +1,5 @@
-# A missing or damaged installed file ends the screensaver with a message naming it; no audio device
-# leaves it running silently.
+# A missing or damaged installed file ends the screensaver with a message naming it; so does a missing
+# X server; no audio device leaves it running silently.
 source "$(dirname "$0")/../lib.sh" "$@"
 
 # Prints the id of the start-up message box once it is on screen. The main window (of the same name)
@@ -51,10 +51,29 @@ expect_startup_error Katatumuri_1.bmp "$WORK/garbage" damaged
 expect_startup_error Haikei.jpg "$WORK/truncated.jpg" truncated
 expect_startup_error MojiIdo.wav "$WORK/garbage" damaged
 
+# No X server: a clear message and status 1, unless the environment asks for a video driver.
+# run_without_x ENV_ARGS...: runs the screensaver with the environment changed by env(1); sets STATUS.
+run_without_x() {
+    set +e
+    env "$@" MIRONEA_EXIT_AFTER_FIRST_FRAME=1 timeout 60 "$DIST/Mironea.scr" /s 2>"$WORK/stderr"
+    STATUS=$?
+    set -e
+}
+run_without_x -u DISPLAY
+[ "$STATUS" -eq 1 ] || fail "without DISPLAY: exit status $STATUS"
+grep -q '^Mironea: Cannot open the display: DISPLAY is not set.$' "$WORK/stderr" || fail "without DISPLAY: no message"
+run_without_x DISPLAY=:97
+[ "$STATUS" -eq 1 ] || fail "with an unreachable DISPLAY: exit status $STATUS"
+grep -q '^Mironea: Cannot open the display: no X server answers at DISPLAY=:97.$' "$WORK/stderr" ||
+    fail "with an unreachable DISPLAY: no message"
+# A driver asked for passes this check; the scene's window itself still needs an X server.
+run_without_x -u DISPLAY SDL_VIDEODRIVER=offscreen
+grep -q 'DISPLAY is not set' "$WORK/stderr" && fail "the offscreen driver asked for was refused as no display"
+
 # No audio device at all: the board still appears, and the lack of sound is said once.
 SDL_AUDIODRIVER=no-such-driver start_screensaver
 wait_for_window
 wait_for_scene silent
 still_running || fail "the screensaver ended without an audio device"
 [ "$(grep -c -i 'audio' "$WORK/stderr")" -ge 1 ] || fail "the missing audio device was not mentioned"
-echo "ok: startup errors name their files; no audio device runs silently"
+echo "ok: startup errors name their files; no X server is refused; no audio device runs silently"
