@@ -14,10 +14,10 @@ using namespace mironea;
 
 class RenderingHost final : public bench::QuietHost {
 public:
-    void RenderCellText(int cellIndex, char16_t ch) override
+    void RenderCellText(int cellIndex, std::u16string_view ch) override
     {
         scene::RenderTextToTexture(textures.CellTextures[cellIndex], scene::TextureInventory::NoBoxTexture,
-            text::Utf16ToUtf8(std::u16string(1, ch)), writers.CellWriter);
+            text::Utf16ToUtf8(ch), writers.CellWriter);
     }
 
     scene::TextWriters writers;

@@ -34,7 +34,7 @@ void BM_ComposeFrame_FullBoard(benchmark::State& state)
     for (int r = 0; r < play::GridSize; ++r) {
         for (int c = 0; c < play::GridSize; ++c) {
             textures.CellTextures[r * 9 + c].SetSize(27, 28);
-            game.Board[r][c] = play::TMap{u'あ', 130 + c * 60, 70 + r * 52};
+            game.Board[r][c] = play::TMap{u"あ", 130 + c * 60, 70 + r * 52};
         }
     }
     for (auto* group : {&textures.CollectedLineTextures, &textures.CollectedLineBoxTextures})

@@ -8,7 +8,7 @@ namespace mironea::bench {
 class QuietHost : public play::PlayHost {
 public:
     std::uint32_t Now() override { return clock += 25; }
-    void RenderCellText(int, char16_t) override { }
+    void RenderCellText(int, std::u16string_view) override { }
     void RenderCollectedLines() override { }
     int CollectedLineTextWidth(int) override { return 0; }
     void RenderWrittenFormLines() override { }

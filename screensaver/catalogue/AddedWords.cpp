@@ -1,6 +1,7 @@
 // Reads the proverbs that the user adds in a text file of their own.
 #include "screensaver/catalogue/AddedWords.h"
 
+#include "platform/text/Characters.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/FileBytes.h"
 #include "platform/text/Lines.h"
@@ -24,7 +25,8 @@ bool IsBlank(const std::u16string& text)
 
 bool IsValid(const ProverbEntry& entry)
 {
-    return !IsBlank(entry.WrittenForm) && !IsBlank(entry.Reading) && entry.WrittenForm.size() <= MaxWrittenFormLength;
+    return !IsBlank(entry.WrittenForm) && !IsBlank(entry.Reading)
+        && text::CountCharacters(entry.WrittenForm) <= MaxWrittenFormLength;
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace mironea {
 inline constexpr const char* AddedWordsFileName = "追加する言葉.txt";
 
 // 17 header lines, then groups of three lines: written form, reading, speech text. A group
-// with a blank written form or reading, or a written form longer than 60 units, is skipped;
+// with a blank written form or reading, or a written form longer than 60 characters, is skipped;
 // an incomplete last group is ignored. A missing or unreadable file gives no entries; so does a
 // file larger than MaxAddedWordsFileBytes, which is said on standard error.
 std::vector<ProverbEntry> LoadAddedWords(const std::filesystem::path& file);

@@ -3,6 +3,7 @@
 
 #include "screensaver/catalogue/ProverbEntry.h"
 
+#include <string>
 #include <vector>
 
 namespace mironea {
@@ -20,10 +21,14 @@ public:
     int AddedCount() const { return static_cast<int>(added_.size()); }
     // Proverb number 1..166 names a built-in entry, 167 + i added entry i.
     const ProverbEntry& Entry(int number) const;
+    // The reading's user-perceived characters: one board cell each.
+    std::vector<std::u16string> ReadingCharacters(int number) const;
+    int ReadingLength(int number) const;
 
 private:
     std::vector<ProverbEntry> builtin_;
     std::vector<ProverbEntry> added_;
+    std::vector<int> readingLengths_; // by proverb number; index 0 unused
 };
 
 } // namespace mironea

@@ -6,8 +6,8 @@
 namespace mironea {
 
 struct ProverbEntry {
-    std::u16string Reading; // hiragana, one code unit per board cell
-    std::u16string WrittenForm; // shown when the proverb is complete, at most 60 units
+    std::u16string Reading; // hiragana, one character per board cell
+    std::u16string WrittenForm; // shown when the proverb is complete, at most 60 characters
     std::u16string SpeechText; // the synthesizer's notation; may be empty for added entries
 };
 

@@ -57,7 +57,7 @@ public:
 
     // play::PlayHost and music::MusicHost
     std::uint32_t Now() override;
-    void RenderCellText(int cellIndex, char16_t ch) override;
+    void RenderCellText(int cellIndex, std::u16string_view ch) override;
     void RenderCollectedLines() override;
     int CollectedLineTextWidth(int k) override;
     void RenderWrittenFormLines() override;

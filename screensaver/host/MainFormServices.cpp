@@ -14,10 +14,10 @@ std::uint32_t TMRNMainForm::Now()
     return clock::NowMs();
 }
 
-void TMRNMainForm::RenderCellText(int cellIndex, char16_t ch)
+void TMRNMainForm::RenderCellText(int cellIndex, std::u16string_view ch)
 {
     scene::RenderTextToTexture(textures_->CellTextures[cellIndex], scene::TextureInventory::NoBoxTexture,
-        text::Utf16ToUtf8(std::u16string(1, ch)), writers_->CellWriter);
+        text::Utf16ToUtf8(ch), writers_->CellWriter);
 }
 
 void TMRNMainForm::RenderCollectedLines()

@@ -23,9 +23,9 @@ void Game::SetupBoard()
     SetupGeometry();
 
     const int sum = chooser_.ChooseProverbs();
-    std::array<std::u16string, MaxBoardProverbs> placedTexts;
+    std::array<CellTexts, MaxBoardProverbs> placedTexts;
     for (int slot = 0; slot < state_.BoardProverbCount; ++slot)
-        placedTexts[slot] = Reading(state_.BoardProverbs[slot]);
+        placedTexts[slot] = catalogue_.ReadingCharacters(state_.BoardProverbs[slot]);
     CutLastProverb(sum, placedTexts);
     LayoutCollectedLines();
     host_.ProcessMessages();
@@ -56,29 +56,25 @@ void Game::SetupGeometry()
 }
 
 // The characters beyond 80 count as already collected: they start the first collected line.
-void Game::CutLastProverb(int sum, std::array<std::u16string, MaxBoardProverbs>& placedTexts)
+void Game::CutLastProverb(int sum, std::array<CellTexts, MaxBoardProverbs>& placedTexts)
 {
     state_.Collected.clear();
     if (sum <= BoardCharacters)
         return;
     const std::size_t cut = sum - BoardCharacters;
-    std::u16string& text = placedTexts[state_.BoardProverbCount - 1];
-    const std::size_t kept = text.size() - cut;
-    if (state_.PickDirection == 0) {
-        state_.Collected = text.substr(0, cut);
-        text = text.substr(cut);
-    } else {
-        state_.Collected = text.substr(kept);
-        text = text.substr(0, kept);
-    }
+    CellTexts& text = placedTexts[state_.BoardProverbCount - 1];
+    const auto collected = state_.PickDirection == 0 ? text.begin() : text.end() - cut;
+    for (auto ch = collected; ch != collected + cut; ++ch)
+        state_.Collected += *ch;
+    text.erase(collected, collected + cut);
 }
 
 // The character picked last is placed first, so that every pick finds the board as it was right
 // after that character's placement, when its cell touched the one empty region.
-void Game::PlaceProverbs(const std::array<std::u16string, MaxBoardProverbs>& placedTexts)
+void Game::PlaceProverbs(const std::array<CellTexts, MaxBoardProverbs>& placedTexts)
 {
     for (int slot = 0; slot < state_.BoardProverbCount; ++slot) {
-        const std::u16string& text = placedTexts[slot];
+        const CellTexts& text = placedTexts[slot];
         const int length = static_cast<int>(text.size());
         if (state_.PickDirection == 0) {
             for (int pos = length; pos >= 1; --pos)
@@ -92,7 +88,7 @@ void Game::PlaceProverbs(const std::array<std::u16string, MaxBoardProverbs>& pla
     state_.FirstPickPos = state_.PickDirection == 0 ? 1 : lastLength;
 }
 
-void Game::PlaceChar(const std::u16string& text, int slot, int pos)
+void Game::PlaceChar(const CellTexts& text, int slot, int pos)
 {
     int row = 0;
     int col = 0;
@@ -105,7 +101,7 @@ void Game::PlaceChar(const std::u16string& text, int slot, int pos)
         cell.Ch = text[pos - 1];
         if (PlacementAccepted(row, col))
             break;
-        cell.Ch = 0;
+        cell.Ch.clear();
     }
     TMap& cell = state_.Board[row][col];
     cell.Slot = slot;

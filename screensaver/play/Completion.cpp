@@ -2,6 +2,8 @@
 #include "screensaver/play/Game.h"
 #include "screensaver/play/GameClock.h"
 
+#include "platform/text/Characters.h"
+
 namespace mironea::play {
 
 namespace {
@@ -40,18 +42,20 @@ void Game::PauseBlock()
 
 void Game::LayoutCollectedLines()
 {
-    const std::u16string& collected = state_.Collected;
-    state_.CollectedLine[0] = collected.substr(0, CollectedLineLength);
-    state_.CollectedLine[1] = collected.size() > CollectedLineLength ? collected.substr(CollectedLineLength) : u"";
+    const std::u16string_view collected = state_.Collected;
+    const std::u16string_view first = text::FirstCharacters(collected, CollectedLineLength);
+    state_.CollectedLine[0] = first;
+    state_.CollectedLine[1] = collected.substr(first.size());
     host_.RenderCollectedLines();
 }
 
 void Game::ShowWrittenForm()
 {
-    const std::u16string& text = state_.ShownWrittenForm;
-    for (std::size_t line = 0; line < state_.WrittenFormLine.size(); ++line) {
-        const std::size_t start = line * WrittenFormLineLength;
-        state_.WrittenFormLine[line] = start < text.size() ? text.substr(start, WrittenFormLineLength) : u"";
+    std::u16string_view rest = state_.ShownWrittenForm;
+    for (std::u16string& line : state_.WrittenFormLine) {
+        const std::u16string_view part = text::FirstCharacters(rest, WrittenFormLineLength);
+        line = part;
+        rest.remove_prefix(part.size());
     }
     host_.RenderWrittenFormLines();
     host_.PresentFrameNow();

@@ -35,8 +35,8 @@ void Game::LandCharacter(int row, int col)
     if (state_.PickDirection == 0)
         state_.Collected += cell.Ch;
     else
-        state_.Collected.insert(state_.Collected.begin(), cell.Ch);
-    cell.Ch = 0;
+        state_.Collected.insert(0, cell.Ch);
+    cell.Ch.clear();
     LayoutCollectedLines();
 
     const int number = state_.BoardProverbs[cell.Slot];

@@ -8,8 +8,12 @@
 #include "screensaver/play/Random.h"
 
 #include <string>
+#include <vector>
 
 namespace mironea::play {
+
+// A reading cut into its characters, one board cell each.
+using CellTexts = std::vector<std::u16string>;
 
 class Game {
 public:
@@ -20,7 +24,7 @@ public:
 
     // Board setup.
     void SetupBoard();
-    void PlaceChar(const std::u16string& text, int slot, int pos);
+    void PlaceChar(const CellTexts& text, int slot, int pos);
     // Whether every empty cell is reachable from the empty cell (row, col) through empty cells.
     bool EmptyCellsConnected(int row, int col) const;
 
@@ -43,8 +47,8 @@ public:
 
 private:
     void SetupGeometry();
-    void CutLastProverb(int sum, std::array<std::u16string, MaxBoardProverbs>& placedTexts);
-    void PlaceProverbs(const std::array<std::u16string, MaxBoardProverbs>& placedTexts);
+    void CutLastProverb(int sum, std::array<CellTexts, MaxBoardProverbs>& placedTexts);
+    void PlaceProverbs(const std::array<CellTexts, MaxBoardProverbs>& placedTexts);
     bool PlacementAccepted(int row, int col);
     bool EmptyNeighboursJoinAround(int row, int col) const;
     void PutSnailOnEmptyCell();

@@ -16,7 +16,7 @@ constexpr int WrittenFormLineLength = 20;
 
 // One board cell. Slot and Pos stay after the character has been picked up.
 struct TMap {
-    char16_t Ch = 0; // 0: empty cell
+    std::u16string Ch; // one user-perceived character; empty: an empty cell
     std::int32_t X = 0;
     std::int32_t Y = 0;
     std::int32_t Mark = -1;
@@ -24,7 +24,7 @@ struct TMap {
     std::int32_t Pos = 0;
     bool IsLast = false;
 
-    bool Empty() const { return Ch == 0; }
+    bool Empty() const { return Ch.empty(); }
 };
 
 // Where a cell's character is drawn, and its flight to the collected line.

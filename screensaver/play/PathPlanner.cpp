@@ -27,7 +27,7 @@ void Game::PlanNextWalk()
     const bool fromStart = state_.PickDirection == 0;
     if (state_.ProverbJustCompleted) {
         const int slot = picked.Slot - 1;
-        const int length = static_cast<int>(Reading(state_.BoardProverbs[slot]).size());
+        const int length = catalogue_.ReadingLength(state_.BoardProverbs[slot]);
         state_.NextStepTime = TimeStamp(host_.Now() + RestAfterProverb);
         AimAt(slot, fromStart ? 1 : length);
     } else {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mironea::play {
@@ -15,7 +16,7 @@ public:
     virtual std::uint32_t Now() = 0;
 
     // Renders the character of cell row * 9 + column into that cell's texture.
-    virtual void RenderCellText(int cellIndex, char16_t ch) = 0;
+    virtual void RenderCellText(int cellIndex, std::u16string_view ch) = 0;
     // Renders GameState::CollectedLine[0] and [1] with their boxes (an empty line keeps its textures).
     virtual void RenderCollectedLines() = 0;
     // Pixel width of the collected line texture k as last rendered.

@@ -163,7 +163,7 @@ bool ProverbChooser::OnBoard(int number) const
 
 int ProverbChooser::ReadingLength(int number) const
 {
-    return static_cast<int>(catalogue_.Entry(number).Reading.size());
+    return catalogue_.ReadingLength(number);
 }
 
 int ProverbChooser::FirstNumber(Pool pool) const

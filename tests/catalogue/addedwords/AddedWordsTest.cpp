@@ -119,8 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddedWordsTest,
         AddedWordsCase{"EmptySpeechTextAccepted", {"犬", "いぬ", ""}, {{"犬", "いぬ", ""}}},
         AddedWordsCase{"WrittenForm60Units", {Repeat("あ", 60), "あ", ""}, {{Repeat("あ", 60), "あ", ""}}},
         AddedWordsCase{"WrittenForm61Units", Body({{Repeat("あ", 61), "あ", ""}, Saru}), {SaruEntry}},
-        // 𠮷 takes two UTF-16 units, so these 60 characters are 61 units.
-        AddedWordsCase{"WrittenFormCountsUtf16Units", {Repeat("あ", 59) + "𠮷", "あ", ""}, {}}),
+        // Characters, not UTF-16 units: 𠮷 and 😀 take two units, か with its combining mark two.
+        AddedWordsCase{"WrittenForm60CharactersOf61Units", {Repeat("あ", 59) + "𠮷", "あ", ""},
+            {{Repeat("あ", 59) + "𠮷", "あ", ""}}},
+        AddedWordsCase{
+            "WrittenForm60MarkedCharacters", {Repeat("か\u3099", 60), "あ", ""}, {{Repeat("か\u3099", 60), "あ", ""}}},
+        AddedWordsCase{"WrittenForm61CharactersWithEmoji", Body({{Repeat("😀", 61), "あ", ""}, Saru}), {SaruEntry}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 std::string ToShiftJis(const std::string& utf8)

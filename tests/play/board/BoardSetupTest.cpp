@@ -1,10 +1,12 @@
 // Board setup: the cut of the last proverb, the pick order, the speech and sound of a new board.
+#include "platform/text/Characters.h"
 #include "screensaver/play/Game.h"
 #include "tests/play/support/BoardChecks.h"
 #include "tests/play/support/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace mironea::play::testing {
@@ -20,7 +22,7 @@ struct Board : PlayFixture {
 // The characters of one slot in the order of their Pos.
 std::u16string PlacedText(const GameState& state, int slot)
 {
-    std::map<int, char16_t> byPos;
+    std::map<int, std::u16string> byPos;
     for (const auto& row : state.Board) {
         for (const TMap& cell : row) {
             if (!cell.Empty() && cell.Slot == slot)
@@ -78,6 +80,42 @@ INSTANTIATE_TEST_SUITE_P(Totals, CutTest,
         CutCase{"Exactly80FromEnd", {20, 20, 20, 20}, 1}, CutCase{"Total85FromStart", {20, 20, 20, 25}, 0},
         CutCase{"Total85FromEnd", {20, 20, 20, 25}, 1}, CutCase{"OneReadingLongerThanTheBoard", {100}, 1}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// An emoji or a kana with a combining mark takes more than one UTF-16 unit, and still one leaf.
+TEST(BoardSetupTest, EachCellHoldsOneWholeCharacter)
+{
+    const std::vector<std::u16string> characters{u"か\u3099", u"😀", u"👍🏽", u"あ", u"e\u0301"};
+    std::vector<ProverbEntry> added;
+    for (int proverb = 0; proverb < 4; ++proverb) {
+        std::u16string reading;
+        for (int i = 0; i < 21; ++i)
+            reading += characters[(proverb + i) % characters.size()];
+        added.push_back({reading, u"追加", u""});
+    }
+    for (int kaitoMode : {0, 1}) {
+        Board board(added);
+        board.state.PreferAdded = true;
+        board.state.KaitoMode = kaitoMode;
+        board.game.SetupBoard();
+        const GameState& state = board.state;
+        ASSERT_EQ(state.BoardProverbCount, 4);
+        EXPECT_EQ(CountCharacters(state), 80);
+        for (const auto& row : state.Board) {
+            for (const TMap& cell : row) {
+                if (!cell.Empty())
+                    EXPECT_NE(std::find(characters.begin(), characters.end(), cell.Ch), characters.end());
+            }
+        }
+        const int lastSlot = state.BoardProverbCount - 1;
+        for (int slot = 0; slot < lastSlot; ++slot)
+            EXPECT_EQ(PlacedText(state, slot), board.catalogue.Entry(state.BoardProverbs[slot]).Reading);
+        // 84 characters: the last reading's first (or last) 4 start the collected text.
+        const std::u16string& last = board.catalogue.Entry(state.BoardProverbs[lastSlot]).Reading;
+        const std::u16string placed = PlacedText(state, lastSlot);
+        EXPECT_EQ(kaitoMode == 0 ? state.Collected + placed : placed + state.Collected, last);
+        EXPECT_EQ(text::SplitCharacters(state.Collected).size(), 4u) << "KaitoMode " << kaitoMode;
+    }
+}
 
 TEST(BoardSetupTest, IsLastMarksTheCharacterPickedLastInEachProverb)
 {

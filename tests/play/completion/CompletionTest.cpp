@@ -99,7 +99,7 @@ TEST(CompletionTest, AnEntryWithoutSpeechIsShownAndTheWalkResumesAfterTheRest)
     board.Put(0, board.catalogue.Entry(1).Reading, {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 6}});
     board.Put(1, silent.Reading, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});
     for (int col = 0; col < 4; ++col)
-        board.state.Board[0][col].Ch = 0; // picked already
+        board.state.Board[0][col].Ch.clear(); // picked already
     board.state.Collected = silent.Reading.substr(0, 4);
     board.PutSnail({0, 3});
     board.host.clock = 10000;

@@ -32,9 +32,9 @@ struct Planner : PlayFixture {
             for (TMap& cell : row)
                 cell.Ch = u'か';
         }
-        state.Board[snail.first][snail.second].Ch = 0;
+        state.Board[snail.first][snail.second].Ch.clear();
         for (const auto& [row, col] : emptyCells)
-            state.Board[row][col].Ch = 0;
+            state.Board[row][col].Ch.clear();
         state.Board[target.first][target.second].Ch = u'き';
         std::tie(state.SnailRow, state.SnailCol) = snail;
         std::tie(state.TargetRow, state.TargetCol) = target;

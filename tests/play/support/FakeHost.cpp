@@ -3,7 +3,7 @@
 
 namespace mironea::play::testing {
 
-void FakeHost::RenderCellText(int cellIndex, char16_t)
+void FakeHost::RenderCellText(int cellIndex, std::u16string_view)
 {
     placedCells.push_back(cellIndex);
     if (onPlaced)

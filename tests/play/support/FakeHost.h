@@ -21,7 +21,7 @@ public:
     }
 
     std::uint32_t Now() override { return clock; }
-    void RenderCellText(int cellIndex, char16_t ch) override;
+    void RenderCellText(int cellIndex, std::u16string_view ch) override;
     void RenderCollectedLines() override;
     int CollectedLineTextWidth(int k) override;
     void RenderWrittenFormLines() override { ++writtenFormRenders; }

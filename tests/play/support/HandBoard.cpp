@@ -14,7 +14,7 @@ void HandBoard::Clear()
     game.SetupBoard();
     for (auto& row : state.Board) {
         for (TMap& cell : row) {
-            cell.Ch = 0;
+            cell.Ch.clear();
             cell.Slot = -1;
             cell.Pos = 0;
         }

@@ -29,7 +29,7 @@ protected:
         textures_.MusicTitleTexture.SetSize(201, 28);
         for (int r = 0; r < play::GridSize; ++r) {
             for (int c = 0; c < play::GridSize; ++c) {
-                state_.Board[r][c] = play::TMap{u'あ', 150 + c * 55, 60 + r * 58};
+                state_.Board[r][c] = play::TMap{u"あ", 150 + c * 55, 60 + r * 58};
                 state_.Flights[r][c].CurX = state_.Board[r][c].X + 11;
                 state_.Flights[r][c].CurY = state_.Board[r][c].Y + 12;
             }
@@ -113,8 +113,8 @@ TEST_F(ComposeFrameTest, MessagesRunFirstAndFlightsMoveBeforeTheCharactersAreQue
 
 TEST_F(ComposeFrameTest, LeavesAtTheirCellsAndCharactersAtTheirFlightPositions)
 {
-    state_.Board[2][3].Ch = 0;
-    state_.Board[8][8].Ch = 0;
+    state_.Board[2][3].Ch.clear();
+    state_.Board[8][8].Ch.clear();
     Compose();
     EXPECT_EQ(SpritesOf(textures_.LeafTexture).size(), 81u);
     EXPECT_EQ(SpritesOf(textures_.LeafTexture)[2 * 9 + 3]->x, static_cast<float>(state_.Board[2][3].X));
