@@ -49,6 +49,20 @@ void AskForFullScreen(SDL_Window* window)
         reinterpret_cast<unsigned char*>(&fullScreen), 1);
 }
 
+// SDL_ShowWindow blocks until the window is mapped, and a window manager that is still starting can
+// leave a map request unanswered for good. SDL learns of the map from its event, as of any other.
+void MapWithoutWaiting(SDL_Window* window)
+{
+    ::Display* display = nullptr;
+    Window xwindow = None;
+    if (!X11Handles(window, &display, &xwindow)) {
+        SDL_ShowWindow(window);
+        return;
+    }
+    XMapRaised(display, xwindow);
+    XFlush(display);
+}
+
 } // namespace
 
 std::unique_ptr<SceneWindow> SceneWindow::Open(const DisplayOptions& options, std::string* error)
@@ -107,8 +121,7 @@ bool SceneWindow::OpenFullScreen(const DisplayOptions& options, std::string* err
     }
     if (managed)
         AskForFullScreen(window_);
-    SDL_ShowWindow(window_);
-    SDL_RaiseWindow(window_);
+    MapWithoutWaiting(window_);
     covers_ = x11::CoverWindows::Create(layout.Covers);
     return true;
 }
