@@ -20,6 +20,8 @@ const std::vector<CopyRow>& CopyTable()
         // The settings dialog seeds a missing added-words file from the program folder.
         {"追加する言葉.txt", Place::SystemFolder, IfExisting::Overwrite, false},
         {"追加する言葉.txt", Place::UserDataFolder, IfExisting::Keep, false},
+        // The settings dialog, loaded by "Mironea.scr /c" from its own folder.
+        {"MironeaSettei.so", Place::SystemFolder, IfExisting::Overwrite, false},
         {"Mironea.scr", Place::SystemFolder, IfExisting::Overwrite, true},
     };
     return rows;

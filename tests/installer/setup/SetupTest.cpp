@@ -53,7 +53,7 @@ struct Outcome {
 const std::vector<std::string> DistributionFiles{"Mironea.scr", "MironeaData/Haikei.jpg",
     "MironeaData/Katatumuri_0.bmp", "MironeaData/Katatumuri_1.bmp", "MironeaData/leaf.bmp", "MironeaData/MojiIdo.wav",
     "MironeaData/seikai.wav", "MironeaData/shutudai.wav", "MironeaData/ReadMe.txt", "音声記号列仕様.pdf",
-    "追加する言葉.txt", "mironea-say"};
+    "追加する言葉.txt", "mironea-say", "MironeaSettei.so"};
 
 std::string ContentOf(const std::string& name)
 {
@@ -125,6 +125,8 @@ private slots:
         QVERIFY(!fs::exists(system_ / "音声記号列仕様.pdf"));
         QCOMPARE(Read(system_ / "追加する言葉.txt"), ContentOf("追加する言葉.txt"));
         QCOMPARE(Read(UserData() / "追加する言葉.txt"), ContentOf("追加する言葉.txt"));
+        QCOMPARE(Read(system_ / "MironeaSettei.so"), ContentOf("MironeaSettei.so"));
+        QCOMPARE(Mode(system_ / "MironeaSettei.so"), mode_t(0644));
         for (const char* executable : {"Mironea.scr", "mironea-say"}) {
             QCOMPARE(Read(system_ / executable), ContentOf(executable));
             QCOMPARE(Mode(system_ / executable), mode_t(0755));
