@@ -53,6 +53,7 @@ bool TMRNMainForm::FormCreate(std::string* error)
     musicPlayer_ = std::make_unique<audio::MusicPlayer>(*audio_);
     music_ = std::make_unique<music::BackgroundMusic>(*this, *musicPlayer_, *random_);
     StartTime = play::TimeStamp(clock::NowMs());
+    tickTrace_ = TickTrace::FromEnvironment();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/speech/Speech.h"
 #include "screensaver/catalogue/Catalogue.h"
 #include "screensaver/host/ExitRules.h"
+#include "screensaver/host/TickTrace.h"
 #include "screensaver/music/BackgroundMusic.h"
 #include "screensaver/play/Game.h"
 #include "screensaver/play/GameState.h"
@@ -76,6 +77,7 @@ private:
     void LayOutCollectedLineProbe();
     void ReadPlaySettings();
     void RenderFrame();
+    bool CharacterFlying() const;
 
     // Input, as the exit rules see it.
     void FormKeyDown(const SDL_KeyboardEvent& key);
@@ -108,6 +110,7 @@ private:
     std::optional<ExitRules> exitRules_;
     play::GameState state_;
     scene::FrameComposer composer_;
+    std::unique_ptr<TickTrace> tickTrace_;
 
     std::uint32_t LastTickTime = 0;
     std::uint32_t StartTime = 0;

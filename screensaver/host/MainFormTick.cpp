@@ -12,6 +12,8 @@ void TMRNMainForm::ApplicationEvents1Idle()
     if (!play::IntervalPassed(clock::NowMs(), LastTickTime, TickInterval))
         return;
     LastTickTime = clock::NowMs();
+    if (tickTrace_)
+        tickTrace_->TickStarted();
     KeepInputLocked();
     display_->Placement().FollowHost();
 
@@ -24,7 +26,20 @@ void TMRNMainForm::ApplicationEvents1Idle()
         Close();
     if (closed_)
         return;
+    const bool flying = CharacterFlying();
+    const int presentedBefore = framesPresented_;
     RenderFrame();
+    if (tickTrace_)
+        tickTrace_->TickEnded(flying, framesPresented_ != presentedBefore);
+}
+
+bool TMRNMainForm::CharacterFlying() const
+{
+    for (const auto& row : state_.Flights)
+        for (const play::TFlight& flight : row)
+            if (flight.Flying)
+                return true;
+    return false;
 }
 
 std::uint32_t TMRNMainForm::MillisecondsToNextTick() const
