@@ -50,8 +50,7 @@ void BM_ComposeFrame_FullBoard(benchmark::State& state)
     FrameComposer composer;
     gfx::SpriteQueue queue;
     for (auto _ : state) {
-        composer.ComposeFrame(
-            game, textures, queue, true, [] {}, [] {});
+        composer.ComposeFrame(game, textures, queue, true);
         benchmark::DoNotOptimize(queue.Count());
         queue.Clear();
     }

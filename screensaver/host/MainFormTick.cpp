@@ -28,6 +28,8 @@ void TMRNMainForm::ApplicationEvents1Idle()
         return;
     const bool flying = CharacterFlying();
     const int presentedBefore = framesPresented_;
+    ProcessMessages();
+    game_->AdvanceFrame();
     RenderFrame();
     if (tickTrace_)
         tickTrace_->TickEnded(flying, framesPresented_ != presentedBefore);
@@ -53,9 +55,7 @@ void TMRNMainForm::RenderFrame()
     if (!display_->BeginFrame())
         return;
     display_->Clear(0xFF000000);
-    composer_.ComposeFrame(
-        state_, *textures_, *scene_, music_->MusicOn(), [this] { ProcessMessages(); },
-        [this] { game_->UpdateFlights(); });
+    composer_.ComposeFrame(state_, *textures_, *scene_, music_->MusicOn());
     scene_->Draw(display_->Renderer());
     display_->EndFrame();
     ++framesPresented_;

@@ -58,6 +58,8 @@ void Game::ShowWrittenForm()
         rest.remove_prefix(part.size());
     }
     host_.RenderWrittenFormLines();
+    // The frame shown before the speech is a frame like any other: the snail's cycle counts it.
+    AdvanceSnailAnimation();
     host_.PresentFrameNow();
 }
 

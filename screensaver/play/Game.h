@@ -33,10 +33,13 @@ public:
     void PlanNextWalk();
     void StartSearch();
 
-    // The tick's blocks, in tick order, and the flights of each composed frame.
+    // The tick's blocks, in tick order, then what moves once per frame: the flight of a picked
+    // character and the snail's animation cycle. Drawing only reads the result.
     void StepBlock();
     void PauseBlock();
+    void AdvanceFrame();
     void UpdateFlights();
+    void AdvanceSnailAnimation();
 
     void PickUpChar();
     void LayoutCollectedLines();

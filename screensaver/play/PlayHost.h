@@ -23,7 +23,7 @@ public:
     virtual int CollectedLineTextWidth(int k) = 0;
     // Renders GameState::WrittenFormLine[0..2] with their boxes.
     virtual void RenderWrittenFormLines() = 0;
-    // Composes and presents a complete frame at once (the frame at a completion).
+    // Draws and presents the state as it is now, at once (the frame at a completion, before its speech).
     virtual void PresentFrameNow() = 0;
 
     // The board's speech texts, so that they can be synthesized ahead of their completion.

@@ -1,4 +1,4 @@
-// Queues every sprite of one frame in painter's order and runs the snail's animation cycle.
+// Queues every sprite of one frame in painter's order.
 #include "screensaver/scene/FrameComposer.h"
 
 namespace mironea::scene {
@@ -10,17 +10,16 @@ constexpr std::uint32_t CollectedTextColour = 0xBBFFFFFF;
 constexpr std::uint32_t MusicTitleColour = 0xFF7DCBE8;
 constexpr std::uint32_t WrittenFormColour = 0xFFF1F585;
 constexpr int SnailFrames = 8;
-constexpr int TicksPerSnailFrame = 10;
 constexpr int WrittenFormTop = 250;
 
-void QueueLeaves(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+void QueueLeaves(const play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
 {
     for (const auto& row : state.Board)
         for (const play::TMap& cell : row)
             queue.DrawSprite(textures.LeafTexture, cell.X, cell.Y, Unchanged);
 }
 
-void QueueCharacters(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+void QueueCharacters(const play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
 {
     for (int r = 0; r < play::GridSize; ++r) {
         for (int c = 0; c < play::GridSize; ++c) {
@@ -32,7 +31,7 @@ void QueueCharacters(play::GameState& state, TextureInventory& textures, gfx::Sp
     }
 }
 
-void QueueCollectedLines(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+void QueueCollectedLines(const play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
 {
     for (int i = 0; i < 2; ++i) {
         if (state.CollectedLine[i].empty())
@@ -44,18 +43,8 @@ void QueueCollectedLines(play::GameState& state, TextureInventory& textures, gfx
     }
 }
 
-void AdvanceSnailAnimation(play::GameState& state)
-{
-    if (++state.SnailFrameTicks == TicksPerSnailFrame) {
-        ++state.SnailFrame;
-        state.SnailFrameTicks = 0;
-    }
-    if (state.SnailFrame == SnailFrames)
-        state.SnailFrame = 0;
-}
-
 // One eighth of the facing's strip: frame f spans u from f × U / 8 to (f + 1) × U / 8.
-void QueueSnail(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+void QueueSnail(const play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
 {
     gfx::Texture& strip = textures.SnailTextures[state.SnailFacing == 0 ? 0 : 1];
     const play::TMap& cell = state.Board[state.SnailRow][state.SnailCol];
@@ -69,14 +58,14 @@ void QueueSnail(play::GameState& state, TextureInventory& textures, gfx::SpriteQ
             {w, h, Unchanged, u1, v}});
 }
 
-void QueueMusicTitle(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+void QueueMusicTitle(const play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
 {
     gfx::Texture& title = textures.MusicTitleTexture;
     queue.DrawSprite(
         title, (state.SceneWidth - title.Width()) / 2, state.SceneHeight - title.Height() - 3, MusicTitleColour);
 }
 
-void QueueWrittenForm(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
+void QueueWrittenForm(const play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
 {
     for (int i = 0; i < 3; ++i) {
         if (state.WrittenFormLine[i].empty())
@@ -91,16 +80,13 @@ void QueueWrittenForm(play::GameState& state, TextureInventory& textures, gfx::S
 
 } // namespace
 
-void FrameComposer::ComposeFrame(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue,
-    bool musicOn, const std::function<void()>& processMessages, const std::function<void()>& updateFlights)
+void FrameComposer::ComposeFrame(
+    const play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue, bool musicOn)
 {
-    processMessages();
     queue.DrawSprite(textures.BackgroundTexture, 0, 0, Unchanged);
     QueueLeaves(state, textures, queue);
-    updateFlights();
     QueueCharacters(state, textures, queue);
     QueueCollectedLines(state, textures, queue);
-    AdvanceSnailAnimation(state);
     QueueSnail(state, textures, queue);
     if (musicOn)
         QueueMusicTitle(state, textures, queue);

@@ -1,7 +1,5 @@
-// Queues every sprite of one frame in painter's order and runs the snail's animation cycle.
+// Queues every sprite of one frame in painter's order.
 #pragma once
-
-#include <functional>
 
 #include "platform/gfx/SpriteQueue.h"
 #include "screensaver/play/GameState.h"
@@ -11,9 +9,8 @@ namespace mironea::scene {
 
 class FrameComposer {
 public:
-    // The clear is the caller's; processMessages and updateFlights run at their places in the order.
-    void ComposeFrame(play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue, bool musicOn,
-        const std::function<void()>& processMessages, const std::function<void()>& updateFlights);
+    // Reads the state and queues; what moves has moved before (the game's AdvanceFrame). The clear is the caller's.
+    void ComposeFrame(const play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue, bool musicOn);
 };
 
 } // namespace mironea::scene

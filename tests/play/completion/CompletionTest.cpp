@@ -49,6 +49,29 @@ TEST(CompletionTest, PrependingCollectsTheProverbFromItsEnd)
     EXPECT_FALSE(board.state.WalkEnabled);
 }
 
+TEST(CompletionTest, TheCompleteProverbIsPresentedBeforeItIsSpokenAndCountsAsAFrame)
+{
+    HandBoard board;
+    LayAfterFirstProverb(board, Tamanikizu, 0);
+    const ProverbEntry& entry = board.catalogue.Entry(Tamanikizu);
+    int framesBefore = 0;
+    ASSERT_TRUE(board.TickUntil([&] {
+        framesBefore = board.state.SnailFrame * 10 + board.state.SnailFrameTicks;
+        return board.state.Flights[0][4].Flying;
+    }));
+    ASSERT_TRUE(board.TickUntil([&] { return !board.state.Flights[0][4].Flying; }));
+
+    ASSERT_EQ(board.host.presented.size(), 1u);
+    const FakeHost::PresentedFrame& frame = board.host.presented.front();
+    EXPECT_EQ(frame.collected, entry.Reading);
+    EXPECT_EQ(frame.writtenForm[0], entry.WrittenForm);
+    EXPECT_EQ(frame.spokenBefore, 0u);
+    EXPECT_EQ(board.host.spoken, std::vector<std::u16string>{entry.SpeechText});
+    // The flight's ticks after the one that picked the character up, and the frame presented at once.
+    const int framesAfter = board.state.SnailFrame * 10 + board.state.SnailFrameTicks;
+    EXPECT_EQ((framesAfter - framesBefore + 80) % 80, board.game.FlightFrames() - 1 + 1);
+}
+
 TEST(CompletionTest, TheCompletedProverbStaysOnTheLineUntilTheNextCharacterLands)
 {
     HandBoard board;

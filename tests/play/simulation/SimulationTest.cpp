@@ -35,7 +35,6 @@ public:
         state_.KaitoMode = simulation.kaitoMode;
         state_.PreferAdded = simulation.preferAdded;
         state_.StepInterval = 200;
-        host_.game = &game_;
         host_.speechMillis = 900;
         host_.onPlaced = [this](int cell) { CheckPlacement(cell); };
         host_.onSound = [this](int channel) { channel == 0 ? CheckSetup() : RecordPickup(); };

@@ -23,8 +23,7 @@ int FakeHost::CollectedLineTextWidth(int k)
 void FakeHost::PresentFrameNow()
 {
     ++presentedFrames;
-    if (game)
-        game->UpdateFlights();
+    presented.push_back(PresentedFrame{state_.Collected, state_.WrittenFormLine, spoken.size()});
 }
 
 void FakeHost::SpeakSync(const std::u16string& speechText)
@@ -49,6 +48,7 @@ void FakeHost::ClearRecords()
     sounds.clear();
     writtenFormRenders = 0;
     presentedFrames = 0;
+    presented.clear();
     messageRounds = 0;
 }
 
@@ -67,7 +67,7 @@ void RunTick(Game& game, FakeHost& host)
     host.clock += TickMillis;
     game.StepBlock();
     game.PauseBlock();
-    game.UpdateFlights();
+    game.AdvanceFrame();
 }
 
 } // namespace mironea::play::testing

@@ -4,6 +4,7 @@
 #include "screensaver/play/Game.h"
 #include "screensaver/play/PlayHost.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,7 +36,6 @@ public:
 
     std::uint32_t clock = 0;
     int speechMillis = 0; // how long SpeakSync keeps the game waiting
-    Game* game = nullptr; // when set, PresentFrameNow composes a frame as the host does
     std::function<void(int cellIndex)> onPlaced;
     std::function<void(int channel)> onSound;
 
@@ -46,6 +46,14 @@ public:
     std::vector<int> sounds;
     int writtenFormRenders = 0;
     int presentedFrames = 0;
+    // What the frame presented at once showed: the collected text and the written form, and how
+    // many proverbs had been spoken by then.
+    struct PresentedFrame {
+        std::u16string collected;
+        std::array<std::u16string, 3> writtenForm;
+        std::size_t spokenBefore;
+    };
+    std::vector<PresentedFrame> presented;
     int messageRounds = 0;
 
 private:
@@ -55,7 +63,7 @@ private:
 // A state with the host's geometry: 60 x 50 leaves, collected lines at y = 3 and y = 26.
 GameState MakeState();
 
-// One 25 ms tick as the host runs it: step block, pause block, then one composed frame.
+// One 25 ms tick as the host runs it: step block, pause block, then what moves once per frame.
 void RunTick(Game& game, FakeHost& host);
 
 } // namespace mironea::play::testing

@@ -6,7 +6,6 @@ namespace mironea::play::testing {
 HandBoard::HandBoard(std::vector<ProverbEntry> added)
     : PlayFixture(3, std::move(added))
 {
-    host.game = &game;
 }
 
 void HandBoard::Clear()

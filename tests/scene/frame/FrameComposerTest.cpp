@@ -41,8 +41,7 @@ protected:
 
     void Compose(bool musicOn = true)
     {
-        composer_.ComposeFrame(
-            state_, textures_, queue_, musicOn, [] {}, [] {});
+        composer_.ComposeFrame(state_, textures_, queue_, musicOn);
     }
     std::vector<const Sprite*> SpritesOf(const gfx::Texture& texture) const
     {
@@ -91,24 +90,6 @@ TEST_F(ComposeFrameTest, QueuesEveryLayerInPainterOrderWithItsColour)
         for (const auto& v : sprite.vertices)
             EXPECT_EQ(v.argb, expected[i].second) << "sprite " << i;
     }
-}
-
-TEST_F(ComposeFrameTest, MessagesRunFirstAndFlightsMoveBeforeTheCharactersAreQueued)
-{
-    int countAtMessages = -1;
-    int countAtFlights = -1;
-    composer_.ComposeFrame(
-        state_, textures_, queue_, false, [&] { countAtMessages = queue_.Count(); },
-        [&] {
-            countAtFlights = queue_.Count();
-            state_.Flights[4][5].CurX = 7;
-            state_.Flights[4][5].CurY = 9;
-        });
-    EXPECT_EQ(countAtMessages, 0);
-    EXPECT_EQ(countAtFlights, 1 + play::CellCount);
-    const Sprite& flying = OnlySpriteOf(textures_.CellTextures[4 * 9 + 5]);
-    EXPECT_EQ(flying.x, 7.0f);
-    EXPECT_EQ(flying.y, 9.0f);
 }
 
 TEST_F(ComposeFrameTest, LeavesAtTheirCellsAndCharactersAtTheirFlightPositions)
@@ -194,39 +175,32 @@ TEST_F(ComposeFrameTest, ATitleWiderThanTheSceneOverhangsBothEdgesEqually)
     EXPECT_EQ(OnlySpriteOf(textures_.MusicTitleTexture).x, -50.0f); // (800 - 901) / 2, toward zero
 }
 
-TEST_F(ComposeFrameTest, SnailAdvancesEveryTenFramesAndShowsThatEighthOfItsStrip)
+TEST_F(ComposeFrameTest, TheSnailShowsTheEighthOfItsFacingsStripThatItsFrameNames)
 {
     struct Case {
-        int frame, ticks, facing;
-        int nextFrame, nextTicks, sheet;
+        int frame, facing, sheet;
     };
-    const Case cases[] = {
-        {0, 0, 0, 0, 1, 0},
-        {0, 9, 0, 1, 0, 0},
-        {3, 5, 1, 3, 6, 1},
-        {6, 9, 1, 7, 0, 1},
-        {7, 9, 0, 0, 0, 0},
-    };
+    const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {3, 1, 1}, {7, 2, 1}};
     for (const Case& c : cases) {
         state_.SnailFrame = c.frame;
-        state_.SnailFrameTicks = c.ticks;
+        state_.SnailFrameTicks = 4;
         state_.SnailFacing = c.facing;
         state_.SnailRow = 3;
         state_.SnailCol = 6;
         Compose();
-        EXPECT_EQ(state_.SnailFrame, c.nextFrame);
-        EXPECT_EQ(state_.SnailFrameTicks, c.nextTicks);
+        EXPECT_EQ(state_.SnailFrame, c.frame) << "drawing leaves the cycle alone";
+        EXPECT_EQ(state_.SnailFrameTicks, 4);
         ASSERT_TRUE(SpritesOf(textures_.SnailTextures[1 - c.sheet]).empty());
         const Sprite& snail = OnlySpriteOf(textures_.SnailTextures[c.sheet]);
         EXPECT_EQ(snail.x, static_cast<float>(state_.Board[3][6].X + 10));
         EXPECT_EQ(snail.y, static_cast<float>(state_.Board[3][6].Y + 5));
-        const float u0 = c.nextFrame / 8.0f;
-        const float u1 = (c.nextFrame + 1) / 8.0f;
+        const float u0 = c.frame / 8.0f;
+        const float u1 = (c.frame + 1) / 8.0f;
         const float expected[4][4] = {{0, 0, u0, 0}, {40, 0, u1, 0}, {0, 30, u0, 1}, {40, 30, u1, 1}};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(snail.vertices[i].dx, expected[i][0]);
             EXPECT_EQ(snail.vertices[i].dy, expected[i][1]);
-            EXPECT_FLOAT_EQ(snail.vertices[i].u, expected[i][2]) << "frame " << c.nextFrame << " vertex " << i;
+            EXPECT_FLOAT_EQ(snail.vertices[i].u, expected[i][2]) << "frame " << c.frame << " vertex " << i;
             EXPECT_EQ(snail.vertices[i].v, expected[i][3]);
         }
         queue_.Clear();
