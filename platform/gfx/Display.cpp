@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/gfx/SceneFit.h"
 #include "platform/gfx/Texture.h"
@@ -99,10 +100,43 @@ Display::~Display()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+
+bool LosesThePicture(const SDL_Event& event)
+{
+    if (event.type == SDL_DISPLAYEVENT)
+        return true;
+    if (event.type != SDL_WINDOWEVENT)
+        return false;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void Display::HandleEvent(const SDL_Event& event)
 {
-    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         resetPending_ = true;
+        fullFrameDue_ = true;
+    }
+    if (LosesThePicture(event))
+        fullFrameDue_ = true;
+}
+
+bool Display::TakeFullFrameRequest()
+{
+    return std::exchange(fullFrameDue_, false);
 }
 
 bool Display::BeginFrame()

@@ -21,8 +21,11 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    // The host passes every event; render resets are noticed here.
+    // The host passes every event; render resets, exposes, resizes and monitor changes are noticed here.
     void HandleEvent(const SDL_Event& event);
+    // Whether the window lost or changed its picture since the last call: the next frame must be
+    // drawn whole, even when it equals the last one.
+    bool TakeFullFrameRequest();
     // False when the renderer was reset since the last frame: skip this frame.
     bool BeginFrame();
     void Clear(std::uint32_t argb);
@@ -46,6 +49,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* scene_ = nullptr;
     bool resetPending_ = false;
+    bool fullFrameDue_ = true;
 };
 
 } // namespace mironea::gfx

@@ -1,4 +1,5 @@
-// The frame's textured rectangles, queued in painter's order and drawn alpha-blended in one pass.
+// The frame's textured rectangles, queued in painter's order and drawn alpha-blended in one pass;
+// the last frame drawn is kept for comparison.
 #include "platform/gfx/SpriteQueue.h"
 
 #include <SDL2/SDL.h>
@@ -33,7 +34,7 @@ void CopyRectangle(SDL_Renderer* renderer, SDL_Texture* gpu, const Texture& text
 
 void SpriteQueue::Queue(Texture& texture, float x, float y, const std::array<Vertex, 4>& vertices)
 {
-    sprites_.push_back(Sprite{&texture, x, y, vertices});
+    sprites_.push_back(Sprite{&texture, texture.Version(), x, y, vertices});
 }
 
 void SpriteQueue::DrawSprite(Texture& texture, int x, int y, std::uint32_t argb)
@@ -52,7 +53,20 @@ void SpriteQueue::Draw(SDL_Renderer* renderer)
         if (SDL_Texture* gpu = sprite.texture->Gpu(renderer))
             CopyRectangle(renderer, gpu, *sprite.texture, sprite);
     }
+    lastDrawn_.swap(sprites_);
+    lastDrawnKnown_ = true;
     sprites_.clear();
+}
+
+bool SpriteQueue::Changed() const
+{
+    return !lastDrawnKnown_ || sprites_ != lastDrawn_;
+}
+
+void SpriteQueue::ForgetLastFrame()
+{
+    lastDrawn_.clear();
+    lastDrawnKnown_ = false;
 }
 
 } // namespace mironea::gfx

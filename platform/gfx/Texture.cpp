@@ -59,7 +59,7 @@ void Texture::FillRect(int x, int y, int w, int h, std::uint32_t argb)
         auto begin = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_;
         std::fill(begin + area.X0, begin + area.X1, argb);
     }
-    gpuStale_ = true;
+    Changed();
 }
 
 void Texture::ColourKey(int x, int y, int w, int h, std::uint32_t argb)
@@ -75,7 +75,7 @@ void Texture::ColourKey(int x, int y, int w, int h, std::uint32_t argb)
             pixel = rgb == keyRgb ? rgb : (rgb | 0xFF000000);
         }
     }
-    gpuStale_ = true;
+    Changed();
 }
 
 void Texture::WritePixels(int x, int y, int w, int h, const std::uint32_t* source, int sourceStride)
@@ -88,7 +88,7 @@ void Texture::WritePixels(int x, int y, int w, int h, const std::uint32_t* sourc
         std::copy(
             from, from + (area.X1 - area.X0), pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + area.X0);
     }
-    gpuStale_ = true;
+    Changed();
 }
 
 bool Texture::LoadBmp(const std::string& path, std::string* error)
@@ -145,7 +145,13 @@ void Texture::Adopt(int w, int h, std::vector<std::uint32_t> pixels)
     width_ = w;
     height_ = h;
     pixels_ = std::move(pixels);
+    Changed();
+}
+
+void Texture::Changed()
+{
     gpuStale_ = true;
+    ++version_;
 }
 
 void Texture::ReleaseGpu()

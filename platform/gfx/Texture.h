@@ -37,6 +37,9 @@ public:
     bool LoadBmp(const std::string& path, std::string* error);
     bool LoadJpeg(const std::string& path, std::string* error);
 
+    // Changes whenever the pixels change, so that a frame can tell an unchanged picture from a new one.
+    std::uint64_t Version() const { return version_; }
+
     std::uint32_t Pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     const std::uint32_t* Pixels() const { return pixels_.data(); }
 
@@ -49,6 +52,7 @@ public:
 private:
     void Adopt(int w, int h, std::vector<std::uint32_t> pixels);
     void ReleaseGpu();
+    void Changed();
 
     int width_ = 0;
     int height_ = 0;
@@ -57,6 +61,7 @@ private:
     SDL_Texture* gpu_ = nullptr;
     SDL_Renderer* gpuRenderer_ = nullptr;
     bool gpuStale_ = true;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace mironea::gfx

@@ -50,12 +50,17 @@ std::uint32_t TMRNMainForm::MillisecondsToNextTick() const
     return elapsed >= TickInterval ? 0 : TickInterval - elapsed;
 }
 
+// A frame equal to the last one presented is neither drawn nor presented again.
 void TMRNMainForm::RenderFrame()
 {
-    if (!display_->BeginFrame())
-        return;
-    display_->Clear(0xFF000000);
     composer_.ComposeFrame(state_, *textures_, *scene_, music_->MusicOn());
+    if (display_->TakeFullFrameRequest())
+        scene_->ForgetLastFrame();
+    if (!scene_->Changed() || !display_->BeginFrame()) {
+        scene_->Clear();
+        return;
+    }
+    display_->Clear(0xFF000000);
     scene_->Draw(display_->Renderer());
     display_->EndFrame();
     ++framesPresented_;

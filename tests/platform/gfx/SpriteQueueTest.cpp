@@ -1,4 +1,5 @@
-// SpriteQueue: the sprite's vertices, and drawing with colour, alpha blending and painter's order.
+// SpriteQueue: the sprite's vertices, drawing with colour, alpha blending and painter's order, and
+// telling a frame that differs from the last one drawn.
 #include "platform/gfx/SpriteQueue.h"
 
 #include <SDL2/SDL.h>
@@ -105,6 +106,100 @@ TEST_F(SpriteQueueDrawing, ChangedPixelsAreUploadedAgain)
     queue.DrawSprite(texture, 0, 0, 0xFFFFFFFF);
     queue.Draw(renderer_);
     ExpectNear(At(0, 0), 0x0000FF, "after the change ");
+}
+
+// A frame as the host queues it: a picture, a text, and one frame of a strip.
+struct Frame {
+    int textX = 40;
+    std::uint32_t textColour = 0xBBFFFFFF;
+    float stripU = 0.25f;
+    bool withText = true;
+    bool textFirst = false;
+};
+
+class SpriteQueueFrames : public SpriteQueueDrawing {
+protected:
+    void SetUp() override
+    {
+        SpriteQueueDrawing::SetUp();
+        Solid(picture_, 0xFF336699);
+        Solid(text_, 0x80FFFFFF);
+        Solid(strip_, 0xFF00FF00);
+    }
+    void Queue(const Frame& frame)
+    {
+        if (frame.textFirst)
+            queue_.DrawSprite(text_, frame.textX, 5, frame.textColour);
+        queue_.DrawSprite(picture_, 0, 0, 0xFFFFFFFF);
+        if (frame.withText && !frame.textFirst)
+            queue_.DrawSprite(text_, frame.textX, 5, frame.textColour);
+        const float u0 = frame.stripU;
+        const float u1 = frame.stripU + 0.25f;
+        queue_.Queue(strip_, 3, 1,
+            {SpriteQueue::Vertex{0, 0, 0xFFFFFFFF, u0, 0}, {1, 0, 0xFFFFFFFF, u1, 0}, {0, 2, 0xFFFFFFFF, u0, 1},
+                {1, 2, 0xFFFFFFFF, u1, 1}});
+    }
+    // Queues the frame and draws it when it differs from the last one drawn; returns whether it did.
+    bool Present(const Frame& frame)
+    {
+        Queue(frame);
+        if (!queue_.Changed()) {
+            queue_.Clear();
+            return false;
+        }
+        queue_.Draw(renderer_);
+        return true;
+    }
+
+    Texture picture_;
+    Texture text_;
+    Texture strip_;
+    SpriteQueue queue_;
+};
+
+TEST_F(SpriteQueueFrames, IdenticalConsecutiveFramesAreDrawnOnce)
+{
+    const Frame still;
+    const Frame moved{.textX = 41};
+    int drawn = 0;
+    for (const Frame* frame : {&still, &still, &still, &moved, &moved, &still, &still})
+        drawn += Present(*frame) ? 1 : 0;
+    EXPECT_EQ(drawn, 3);
+}
+
+TEST_F(SpriteQueueFrames, AnyDifferenceFromTheLastFrameDrawnIsAChange)
+{
+    struct Case {
+        const char* name;
+        Frame frame;
+    };
+    const auto with = [](auto change) {
+        Frame frame;
+        change(frame);
+        return frame;
+    };
+    const Case cases[] = {
+        {"place", with([](Frame& f) { f.textX = 39; })},
+        {"colour", with([](Frame& f) { f.textColour = 0xBBFFFFFE; })},
+        {"part of the strip", with([](Frame& f) { f.stripU = 0.5f; })},
+        {"a sprite fewer", with([](Frame& f) { f.withText = false; })},
+        {"painter's order", with([](Frame& f) { f.textFirst = true; })},
+    };
+    for (const Case& c : cases) {
+        queue_.ForgetLastFrame();
+        ASSERT_TRUE(Present(Frame{})) << "a forgotten last frame is drawn";
+        ASSERT_FALSE(Present(Frame{}));
+        EXPECT_TRUE(Present(c.frame)) << c.name;
+    }
+
+    ASSERT_TRUE(Present(Frame{}));
+    text_.FillRect(0, 0, 1, 1, 0x80FFFFFF); // the same pixels written again still count as new
+    EXPECT_TRUE(Present(Frame{})) << "pixels written";
+    text_.SetSize(2, 2);
+    EXPECT_TRUE(Present(Frame{})) << "texture sized again";
+    EXPECT_FALSE(Present(Frame{}));
+    queue_.ForgetLastFrame();
+    EXPECT_TRUE(Present(Frame{})) << "last frame forgotten";
 }
 
 } // namespace
