@@ -1,6 +1,8 @@
 // Copies one file so that the destination is either the old file or the whole new one, never a part.
 #include "installer/SafeCopy.h"
 
+#include "platform/text/FileDescriptor.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -13,37 +15,12 @@ namespace mironea::installer {
 
 namespace {
 
+using text::FileDescriptor;
+
 std::error_code LastError()
 {
     return {errno, std::generic_category()};
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd_; }
-    // Closes now, so that a late write error is seen.
-    bool Close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
@@ -51,22 +28,6 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
     struct stat second { };
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
         && first.st_ino == second.st_ino;
-}
-
-bool WriteAll(int fd, const char* bytes, ssize_t count)
-{
-    while (count > 0) {
-        const ssize_t written = ::write(fd, bytes, static_cast<size_t>(count));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written == 0)
-            errno = EIO;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        count -= written;
-    }
-    return true;
 }
 
 // The temporary file under its own name until the copy is complete; removed unless moved into place.
@@ -128,7 +89,7 @@ CopyResult SafeCopy(
             return {CopyOutcome::SourceFailed, LastError()};
         if (count == 0)
             break;
-        if (!WriteAll(temporary.Fd(), buffer.data(), count))
+        if (!text::WriteAll(temporary.Fd(), std::string_view(buffer.data(), static_cast<size_t>(count))))
             return {CopyOutcome::DestinationFailed, LastError()};
     }
     if (::fchmod(temporary.Fd(), mode) != 0 || ::fsync(temporary.Fd()) != 0 || !temporary.Close())
