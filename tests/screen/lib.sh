@@ -75,6 +75,22 @@ wait_for_window() {
     fail "no screensaver window appeared"
 }
 
+# open_host W H X Y: a window standing for a screensaver host's, its id in $HOST; commands go to it
+# through file descriptor 3. Waits as long as a loaded machine may need to start it.
+open_host() {
+    rm -f "$WORK/host.in" "$WORK/host.id"
+    mkfifo "$WORK/host.in"
+    "$TOOLS/hostwindow" "$@" <"$WORK/host.in" >"$WORK/host.id" &
+    HOST_PID=$!
+    exec 3>"$WORK/host.in"
+    local deadline=$(( $(date +%s) + 60 ))
+    while [ ! -s "$WORK/host.id" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.1; done
+    HOST=$(cat "$WORK/host.id")
+    [ -n "$HOST" ] || fail "the test's host window did not open"
+}
+
+close_host() { exec 3>&-; wait "$HOST_PID" || true; }
+
 # screenshot NAME: the scene's part of the screen scaled to 800 × 600 as $WORK/NAME.ppm, the whole
 # screen as $WORK/NAME.screen.ppm.
 screenshot() {

@@ -1,21 +1,6 @@
 # Hosted mode, as xscreensaver and lockers run a screensaver: the scene plays inside the host's
 # window at its size, input is the host's business, and the process ends with the window or on SIGTERM.
 source "$(dirname "$0")/../lib.sh" "$@"
-HOST_PID=""
-
-# open_host W H X Y: a host's window; commands go to it through file descriptor 3.
-open_host() {
-    rm -f "$WORK/host.in" "$WORK/host.id"
-    mkfifo "$WORK/host.in"
-    "$TOOLS/hostwindow" "$@" <"$WORK/host.in" >"$WORK/host.id" &
-    HOST_PID=$!
-    exec 3>"$WORK/host.in"
-    for _ in $(seq 50); do [ -s "$WORK/host.id" ] && break; sleep 0.1; done
-    HOST=$(cat "$WORK/host.id")
-    [ -n "$HOST" ] || fail "the test's host window did not open"
-}
-
-close_host() { exec 3>&-; wait "$HOST_PID" || true; }
 
 # The snail keeps picking characters up while we look: a board with a good part of them will do.
 shows_play() { [ "$(cells_with_characters "$1")" -ge 30 ]; }

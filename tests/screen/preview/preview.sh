@@ -2,19 +2,6 @@
 # ends with the box, on SIGTERM, and at once with status 1 when the id names no window.
 source "$(dirname "$0")/../lib.sh" "$@"
 PICTURE=$(dirname "$0")/../../../assets/windows/Preview.jpg
-HOST_PID=""
-
-# open_box W H X Y: a host's preview box; commands go to it through file descriptor 3.
-open_box() {
-    rm -f "$WORK/box.in" "$WORK/box.id"
-    mkfifo "$WORK/box.in"
-    "$TOOLS/hostwindow" "$@" <"$WORK/box.in" >"$WORK/box.id" &
-    HOST_PID=$!
-    exec 3>"$WORK/box.in"
-    for _ in $(seq 50); do [ -s "$WORK/box.id" ] && break; sleep 0.1; done
-    BOX=$(cat "$WORK/box.id")
-    [ -n "$BOX" ] || fail "the test's box did not open"
-}
 
 # shows_picture W H X Y NAME: the region shows the whole picture stretched to W × H.
 shows_picture() {
@@ -27,10 +14,10 @@ start_preview() {
     PID=$!
 }
 
-open_box 152 112 20 30
-start_preview "$BOX"
+open_host 152 112 20 30
+start_preview "$HOST"
 wait_for_screen 10 small shows_picture 152 112 20 30 || fail "the 152 × 112 box does not show the whole picture"
-[ "$(xwininfo -children -id "$BOX" | grep -c '^ *0x')" -eq 1 ] || fail "the preview is not one child of the box"
+[ "$(xwininfo -children -id "$HOST" | grep -c '^ *0x')" -eq 1 ] || fail "the preview is not one child of the box"
 [ -z "$(xdotool search --name '^Mironea$' 2>/dev/null || true)" ] || fail "the preview opened a window of its own"
 
 echo "resize 400 300" >&3
@@ -39,15 +26,15 @@ wait_for_screen 10 large shows_picture 400 300 20 30 || fail "the picture did no
 echo destroy >&3
 wait_for_exit 2
 [ "$STATUS" -eq 0 ] || fail "exit status $STATUS after the box was destroyed"
-exec 3>&-; wait "$HOST_PID" || true
+close_host
 
-open_box 152 112 20 30
-start_preview "$BOX"
+open_host 152 112 20 30
+start_preview "$HOST"
 wait_for_screen 10 again shows_picture 152 112 20 30 || fail "the second preview did not show"
 kill -TERM "$PID"
 wait_for_exit 2
 [ "$STATUS" -eq 0 ] || fail "exit status $STATUS after SIGTERM"
-exec 3>&-; wait "$HOST_PID" || true
+close_host
 
 set +e
 timeout 5 "$DIST/Mironea.scr" /p 0x1ffffff0 2>"$WORK/stderr"
