@@ -16,9 +16,9 @@ void CopyRectangle(SDL_Renderer* renderer, SDL_Texture* gpu, const Texture& text
 {
     const SpriteQueue::Vertex& topLeft = sprite.vertices[0];
     const SpriteQueue::Vertex& bottomRight = sprite.vertices[3];
-    // Texture coordinates are fractions of the allocated texture, which SDL sizes like the picture.
-    const auto w = static_cast<float>(texture.Width()) / texture.UExtent();
-    const auto h = static_cast<float>(texture.Height()) / texture.VExtent();
+    // Texture coordinates are fractions of the picture.
+    const auto w = static_cast<float>(texture.Width());
+    const auto h = static_cast<float>(texture.Height());
     SDL_Rect source{static_cast<int>(topLeft.u * w + 0.5f), static_cast<int>(topLeft.v * h + 0.5f),
         static_cast<int>((bottomRight.u - topLeft.u) * w + 0.5f),
         static_cast<int>((bottomRight.v - topLeft.v) * h + 0.5f)};
@@ -41,10 +41,8 @@ void SpriteQueue::DrawSprite(Texture& texture, int x, int y, std::uint32_t argb)
 {
     const auto w = static_cast<float>(texture.Width());
     const auto h = static_cast<float>(texture.Height());
-    const float u = texture.UExtent();
-    const float v = texture.VExtent();
     Queue(texture, static_cast<float>(x), static_cast<float>(y),
-        {Vertex{0, 0, argb, 0, 0}, Vertex{w, 0, argb, u, 0}, Vertex{0, h, argb, 0, v}, Vertex{w, h, argb, u, v}});
+        {Vertex{0, 0, argb, 0, 0}, Vertex{w, 0, argb, 1, 0}, Vertex{0, h, argb, 0, 1}, Vertex{w, h, argb, 1, 1}});
 }
 
 void SpriteQueue::Draw(SDL_Renderer* renderer)

@@ -19,9 +19,6 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // The part of the allocated texture that holds the picture; SDL allocates the logical size.
-    float UExtent() const { return 1.0f; }
-    float VExtent() const { return 1.0f; }
 
     // Written into every pixel whenever the texture is (re)sized.
     void SetFillColour(std::uint32_t argb) { fillColour_ = argb; }

@@ -43,16 +43,16 @@ void QueueCollectedLines(const play::GameState& state, TextureInventory& texture
     }
 }
 
-// One eighth of the facing's strip: frame f spans u from f × U / 8 to (f + 1) × U / 8.
+// One eighth of the facing's strip: frame f spans u from f / 8 to (f + 1) / 8.
 void QueueSnail(const play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
 {
     gfx::Texture& strip = textures.SnailTextures[state.SnailFacing == 0 ? 0 : 1];
     const play::TMap& cell = state.Board[state.SnailRow][state.SnailCol];
     const float w = static_cast<float>(strip.Width()) / SnailFrames;
     const auto h = static_cast<float>(strip.Height());
-    const float u0 = static_cast<float>(state.SnailFrame) * strip.UExtent() / SnailFrames;
-    const float u1 = static_cast<float>(state.SnailFrame + 1) * strip.UExtent() / SnailFrames;
-    const float v = strip.VExtent();
+    const float u0 = static_cast<float>(state.SnailFrame) / SnailFrames;
+    const float u1 = static_cast<float>(state.SnailFrame + 1) / SnailFrames;
+    const float v = 1;
     queue.Queue(strip, static_cast<float>(cell.X + 10), static_cast<float>(cell.Y + 5),
         {gfx::SpriteQueue::Vertex{0, 0, Unchanged, u0, 0}, {w, 0, Unchanged, u1, 0}, {0, h, Unchanged, u0, v},
             {w, h, Unchanged, u1, v}});
