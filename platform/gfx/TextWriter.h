@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/gfx/FontFaces.h"
+#include "platform/gfx/FontStyle.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -17,15 +18,6 @@ struct TextSize {
     int Width = 0;
     int Height = 0;
 };
-
-// Style bits as the font-style byte stores them.
-constexpr std::uint8_t StyleBold = 1 << 0;
-constexpr std::uint8_t StyleItalic = 1 << 1;
-constexpr std::uint8_t StyleUnderline = 1 << 2;
-constexpr std::uint8_t StyleStrikeOut = 1 << 3;
-
-// The face every writer starts with; it also draws the texts that another chosen face cannot.
-inline constexpr const char* DefaultJapaneseFace = "ＭＳ 明朝";
 
 class TextWriter {
 public:

@@ -5,7 +5,7 @@ namespace mironea::scene {
 
 TextWriters::TextWriters()
 {
-    // All three start from the window's font: "ＭＳ 明朝", 27 px, bold.
+    // All three start from the window's font: the default Japanese face, 27 px, bold.
     for (gfx::TextWriter* writer : {&CellWriter, &LineWriter, &WrittenFormWriter}) {
         writer->SetFaceName(gfx::DefaultJapaneseFace);
         writer->SetPixelHeight(27);

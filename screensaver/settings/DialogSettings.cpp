@@ -3,6 +3,7 @@
 
 #include "platform/profile/Profile.h"
 #include "screensaver/settings/SettingsFiles.h"
+#include "screensaver/settings/SettingsKeys.h"
 #include "screensaver/settings/StagedProfile.h"
 #include "screensaver/settings/UserDataFolder.h"
 
@@ -12,14 +13,12 @@ namespace {
 
 bool WriteIniKeys(profile::Profile& ini, const DialogSettings& settings, std::string* error)
 {
-    return ini.WriteInteger("Speed", "Value", settings.Speed, error)
-        && ini.WriteInteger("KaitoMode", "Value", settings.KaitoMode, error)
-        && ini.WriteInteger("TuikaYusen", "Value", settings.TuikaYusen ? 1 : 0, error)
-        && ini.WriteString("Font", "Name", settings.FontName, error)
-        && ini.WriteInteger("BGM", "Mode", settings.BGMMode, error)
-        && ini.WriteString("BGM", "MusicName", settings.MusicName, error)
-        && ini.WriteString("BGM", "MusicFolda", settings.MusicFolda, error)
-        && ini.WriteInteger("PassWord", "Use", settings.PassWordUse ? 1 : 0, error);
+    return Write(ini, keys::Speed, settings.Speed, error) && Write(ini, keys::KaitoMode, settings.KaitoMode, error)
+        && Write(ini, keys::TuikaYusen, settings.TuikaYusen, error)
+        && Write(ini, keys::FontName, settings.FontName, error) && Write(ini, keys::BGMMode, settings.BGMMode, error)
+        && Write(ini, keys::MusicName, settings.MusicName, error)
+        && Write(ini, keys::MusicFolda, settings.MusicFolda, error)
+        && Write(ini, keys::PassWordUse, settings.PassWordUse, error);
 }
 
 } // namespace
@@ -31,16 +30,16 @@ std::optional<StoredDialogSettings> ReadDialogSettings(const std::filesystem::pa
         return std::nullopt;
     StoredDialogSettings stored;
     DialogSettings& values = stored.Values;
-    values.Speed = ini.ReadInteger("Speed", "Value", 3);
-    values.KaitoMode = ini.ReadInteger("KaitoMode", "value", 2);
-    values.TuikaYusen = ini.ReadInteger("TuikaYusen", "Value", 0) != 0;
-    values.FontName = ini.ReadString("Font", "Name", DefaultFontName);
-    values.FontStyle = ReadFontStyle(FontDatPath(userDataFolder)).value_or(FontStyleBold);
-    values.MusicName = ini.ReadString("BGM", "MusicName", "");
-    values.MusicFolda = ini.ReadString("BGM", "MusicFolda", "");
-    values.BGMMode = ini.ReadInteger("BGM", "Mode", 0);
-    stored.ChrCount = ini.ReadInteger("PassWord", "ChrCount", 0);
-    values.PassWordUse = ini.ReadInteger("PassWord", "Use", 0) != 0;
+    values.Speed = Read(ini, keys::Speed);
+    values.KaitoMode = Read(ini, keys::KaitoMode);
+    values.TuikaYusen = Read(ini, keys::TuikaYusen);
+    values.FontName = Read(ini, keys::FontName);
+    values.FontStyle = ReadFontStyle(FontDatPath(userDataFolder)).value_or(gfx::StyleBold);
+    values.MusicName = Read(ini, keys::MusicName);
+    values.MusicFolda = Read(ini, keys::MusicFolda);
+    values.BGMMode = Read(ini, keys::BGMMode);
+    stored.ChrCount = Read(ini, keys::ChrCount);
+    values.PassWordUse = Read(ini, keys::PassWordUse);
     return stored;
 }
 

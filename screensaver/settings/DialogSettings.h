@@ -1,7 +1,8 @@
 // What the settings dialog loads from the settings files when shown, and what its OK stores.
 #pragma once
 
-#include "screensaver/settings/FontStyle.h"
+#include "screensaver/settings/FontDat.h"
+#include "screensaver/settings/SettingsKeys.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,19 +11,17 @@
 
 namespace mironea::settings {
 
-inline const std::string DefaultFontName = "ＭＳ 明朝";
-
 // The values OK stores, with the dialog's designed state as defaults.
 struct DialogSettings {
-    int Speed = 3;
-    int KaitoMode = 2;
-    bool TuikaYusen = false;
-    std::string FontName = DefaultFontName;
-    std::uint8_t FontStyle = FontStyleBold;
-    int BGMMode = 0;
+    int Speed = keys::Speed.Default;
+    int KaitoMode = keys::KaitoMode.Default;
+    bool TuikaYusen = keys::TuikaYusen.Default;
+    std::string FontName{keys::FontName.Default};
+    std::uint8_t FontStyle = gfx::StyleBold;
+    int BGMMode = keys::BGMMode.Default;
     std::string MusicName;
     std::string MusicFolda;
-    bool PassWordUse = false;
+    bool PassWordUse = keys::PassWordUse.Default;
 };
 
 struct StoredDialogSettings {

@@ -2,17 +2,18 @@
 #include "screensaver/settings/FontSettings.h"
 
 #include "platform/profile/Profile.h"
-#include "screensaver/settings/FontStyle.h"
+#include "screensaver/settings/FontDat.h"
 #include "screensaver/settings/SettingsFiles.h"
+#include "screensaver/settings/SettingsKeys.h"
 
 namespace mironea::settings {
 
 FontSettings ReadFontSettings(const std::filesystem::path& userDataFolder, const InstalledFaceTest& isInstalledFace)
 {
     profile::Profile ini(SetteiIniPath(userDataFolder));
-    if (!ini.FileExists() || !ini.KeyExists("Font", "Name"))
+    if (!ini.FileExists() || !Exists(ini, keys::FontName))
         return {};
-    std::string name = ini.ReadString("Font", "Name", "");
+    std::string name = Read(ini, keys::FontName);
     if (!isInstalledFace(name))
         return {};
     return {name, ReadFontStyle(FontDatPath(userDataFolder))};

@@ -3,6 +3,7 @@
 
 #include "platform/profile/Profile.h"
 #include "screensaver/settings/SettingsFiles.h"
+#include "screensaver/settings/SettingsKeys.h"
 
 namespace mironea::settings {
 
@@ -13,9 +14,9 @@ MusicSettings ReadMusicSettings(const std::filesystem::path& userDataFolder)
         return {};
     return {
         .settingsFileExists = true,
-        .Mode = ini.ReadInteger("BGM", "Mode", 0),
-        .MusicName = ini.ReadString("BGM", "MusicName", ""),
-        .MusicFolda = ini.ReadString("BGM", "MusicFolda", ""),
+        .Mode = Read(ini, keys::BGMMode),
+        .MusicName = Read(ini, keys::MusicName),
+        .MusicFolda = Read(ini, keys::MusicFolda),
     };
 }
 

@@ -1,6 +1,8 @@
 // The background music keys of "Settei.ini", read as the screensaver does 3 s after start.
 #pragma once
 
+#include "screensaver/settings/SettingsKeys.h"
+
 #include <filesystem>
 #include <string>
 
@@ -8,7 +10,7 @@ namespace mironea::settings {
 
 struct MusicSettings {
     bool settingsFileExists = false;
-    int Mode = 0;
+    int Mode = keys::BGMMode.Default;
     std::string MusicName;
     std::string MusicFolda;
 };

@@ -5,6 +5,7 @@
 #include "screensaver/settings/PasswordChars.h"
 #include "screensaver/settings/PasswordDigest.h"
 #include "screensaver/settings/SettingsFiles.h"
+#include "screensaver/settings/SettingsKeys.h"
 #include "screensaver/settings/StagedProfile.h"
 #include "screensaver/settings/UserDataFolder.h"
 
@@ -23,9 +24,13 @@ bool Fail(std::string* error, const std::string& message)
 // a hand-edited huge "ChrCount" from turning into billions of deletions.
 bool DeleteEarlierForm(profile::Profile& ini, std::string* error)
 {
-    int old = ini.ReadInteger("PassWord", "ChrCount", 0);
-    for (int i = 0; i < old && ini.KeyExists("PassWord", std::to_string(i)); ++i) {
-        if (!ini.DeleteKey("PassWord", std::to_string(i), error))
+    int old = Read(ini, keys::ChrCount);
+    for (int i = 0; i < old; ++i) {
+        const std::string name = std::to_string(i);
+        const IntegerKey key = keys::EarlierFormChar(name);
+        if (!Exists(ini, key))
+            break;
+        if (!Delete(ini, key, error))
             return false;
     }
     return true;
@@ -37,9 +42,8 @@ bool WriteHashedForm(profile::Profile& ini, std::string_view password, std::stri
     if (!salt)
         return Fail(error, "The system's secure random source cannot be used");
     PasswordDigest hash = DigestOf(*salt, password);
-    return ini.WriteInteger("PassWord", "ChrCount", static_cast<int>(password.size()), error)
-        && ini.WriteString("PassWord", "Salt", ToLowerHex(*salt), error)
-        && ini.WriteString("PassWord", "Hash", ToLowerHex(hash), error);
+    return Write(ini, keys::ChrCount, static_cast<int>(password.size()), error)
+        && Write(ini, keys::Salt, ToLowerHex(*salt), error) && Write(ini, keys::Hash, ToLowerHex(hash), error);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "screensaver/settings/Hex.h"
 #include "screensaver/settings/PasswordChars.h"
+#include "screensaver/settings/SettingsKeys.h"
 
 #include <string>
 
@@ -12,8 +13,8 @@ namespace {
 
 StoredPassword ReadHashedForm(const profile::Profile& ini, int chrCount)
 {
-    auto salt = ParseLowerHex<PasswordSalt{}.size()>(ini.ReadString("PassWord", "Salt", ""));
-    auto hash = ParseLowerHex<PasswordDigest{}.size()>(ini.ReadString("PassWord", "Hash", ""));
+    auto salt = ParseLowerHex<PasswordSalt{}.size()>(Read(ini, keys::Salt));
+    auto hash = ParseLowerHex<PasswordDigest{}.size()>(Read(ini, keys::Hash));
     if (!salt || !hash)
         return NoPassword{};
     return HashedPassword{chrCount, *salt, *hash};
@@ -25,7 +26,7 @@ StoredPassword ReadEarlierForm(const profile::Profile& ini, int chrCount)
 {
     EarlierFormPassword password;
     for (int i = 0; i < chrCount; ++i) {
-        auto code = static_cast<unsigned>(ini.ReadInteger("PassWord", std::to_string(i), 0));
+        auto code = static_cast<unsigned>(Read(ini, keys::EarlierFormChar(std::to_string(i))));
         auto ch = static_cast<unsigned char>((code - EarlierFormOffset) & 0xFFu);
         if (!IsPasswordChar(ch))
             return NoPassword{};
@@ -38,13 +39,12 @@ StoredPassword ReadEarlierForm(const profile::Profile& ini, int chrCount)
 
 PasswordState ReadPasswordState(const profile::Profile& ini)
 {
-    if (ini.ReadInteger("PassWord", "Use", 0) == 0)
+    if (!Read(ini, keys::PassWordUse))
         return {};
-    int chrCount = ini.ReadInteger("PassWord", "ChrCount", 0);
+    int chrCount = Read(ini, keys::ChrCount);
     if (chrCount < 1)
         return {};
-    StoredPassword password
-        = ini.KeyExists("PassWord", "Hash") ? ReadHashedForm(ini, chrCount) : ReadEarlierForm(ini, chrCount);
+    StoredPassword password = Exists(ini, keys::Hash) ? ReadHashedForm(ini, chrCount) : ReadEarlierForm(ini, chrCount);
     if (std::holds_alternative<NoPassword>(password))
         return {};
     return {true, std::move(password)};

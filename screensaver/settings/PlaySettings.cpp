@@ -4,6 +4,7 @@
 
 #include "platform/profile/Profile.h"
 #include "screensaver/settings/SettingsFiles.h"
+#include "screensaver/settings/SettingsKeys.h"
 
 #include <algorithm>
 
@@ -15,11 +16,11 @@ PlaySettings ReadPlaySettings(const std::filesystem::path& userDataFolder, int a
     profile::Profile ini(SetteiIniPath(userDataFolder));
     if (!ini.FileExists())
         return settings;
-    int speed = std::clamp(ini.ReadInteger("Speed", "Value", 3), FastestSpeed, SlowestSpeed);
+    int speed = std::clamp(Read(ini, keys::Speed), FastestSpeed, SlowestSpeed);
     settings.StepInterval = speed * 100;
-    settings.KaitoMode = ini.ReadInteger("KaitoMode", "Value", 2);
+    settings.KaitoMode = Read(ini, keys::KaitoMode);
     if (addedCount > 0)
-        settings.PreferAdded = ini.ReadInteger("TuikaYusen", "Value", 0) != 0;
+        settings.PreferAdded = Read(ini, keys::TuikaYusen);
     settings.Password = ReadPasswordState(ini);
     return settings;
 }

@@ -3,18 +3,15 @@
 #pragma once
 
 #include "screensaver/settings/PasswordState.h"
+#include "screensaver/settings/SettingsKeys.h"
 
 #include <filesystem>
 
 namespace mironea::settings {
 
-// The range the dialog offers for "Speed" / "Value", in units of 100 ms.
-constexpr int FastestSpeed = 2;
-constexpr int SlowestSpeed = 5;
-
 struct PlaySettings {
-    int StepInterval = 300; // ms
-    int KaitoMode = 2;
+    int StepInterval = keys::Speed.Default * 100; // ms
+    int KaitoMode = keys::KaitoMode.Default;
     bool PreferAdded = false;
     PasswordState Password;
 };

@@ -2,7 +2,7 @@
 #include "screensaver/settings/dialog/FontPicker.h"
 
 #include "platform/gfx/FontFaces.h"
-#include "screensaver/settings/FontStyle.h"
+#include "platform/gfx/FontStyle.h"
 #include "screensaver/settings/dialog/WindowsFont.h"
 
 #include <QDialog>
@@ -26,9 +26,9 @@ struct StyleItem {
 
 constexpr StyleItem Styles[] = {
     {"標準", 0},
-    {"斜体", FontStyleItalic},
-    {"太字", FontStyleBold},
-    {"太字 斜体", FontStyleBold | FontStyleItalic},
+    {"斜体", gfx::StyleItalic},
+    {"太字", gfx::StyleBold},
+    {"太字 斜体", gfx::StyleBold | gfx::StyleItalic},
 };
 
 // A family the picker can start on: the one asked for when listed, else the Japanese sans.
@@ -61,7 +61,7 @@ public:
         styleList_ = new QListWidget;
         for (const StyleItem& style : Styles) {
             new QListWidgetItem(style.Caption, styleList_);
-            if (style.Style == (start.Style & (FontStyleBold | FontStyleItalic)))
+            if (style.Style == (start.Style & (gfx::StyleBold | gfx::StyleItalic)))
                 styleList_->setCurrentRow(styleList_->count() - 1);
         }
         styleList_->setFixedWidth(110);

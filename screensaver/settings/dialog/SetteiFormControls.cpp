@@ -1,5 +1,6 @@
 // The settings dialog's controls: where each sits, what it says, how it looks, the tab order.
-#include "screensaver/settings/FontStyle.h"
+#include "platform/gfx/FontStyle.h"
+#include "screensaver/settings/SettingsKeys.h"
 #include "screensaver/settings/dialog/ProjectAddress.h"
 #include "screensaver/settings/dialog/SetteiForm.h"
 #include "screensaver/settings/dialog/WindowsFont.h"
@@ -27,7 +28,7 @@ const std::string FormFace = "ＭＳ Ｐゴシック";
 
 QFont FormFont(int pixelSize, bool bold = true)
 {
-    return WindowsFont(FormFace, pixelSize, bold ? FontStyleBold : 0);
+    return WindowsFont(FormFace, pixelSize, bold ? gfx::StyleBold : 0);
 }
 
 // A disabled control keeps the style's grey, so that "登録" looks as unavailable as it is.
@@ -126,17 +127,17 @@ void TMRNSetteiForm::CreateControls()
     Label1 = PlaceLabel(this, "カタツムリの移動速度", 8, 8, 13, Green);
     TrackBarSpeed = new QSlider(Qt::Horizontal, this);
     TrackBarSpeed->setGeometry(16, 27, 113, 30);
-    TrackBarSpeed->setRange(2, 5);
+    TrackBarSpeed->setRange(FastestSpeed, SlowestSpeed);
     TrackBarSpeed->setPageStep(1);
     TrackBarSpeed->setTickPosition(QSlider::TicksBelow);
     TrackBarSpeed->setTickInterval(1);
-    TrackBarSpeed->setValue(3);
+    TrackBarSpeed->setValue(keys::Speed.Default);
     Label3 = PlaceLabel(this, "速い", 16, 63, 12, Red);
     Label2 = PlaceLabel(this, "遅い", 104, 63, 12, Red);
 
     RadioGroupKaitoMode = PlaceRadioGroup(this, "文字をひろう順番",
         {"常に言葉の先頭から", "常に言葉の最後から", "両方"}, KaitoModeItems, 240, 8, 169, 65);
-    KaitoModeItems->button(2)->setChecked(true);
+    KaitoModeItems->button(keys::KaitoMode.Default)->setChecked(true);
 
     BtnAddWord = PlaceButton(this, "言葉の追加", 8, 95, 137, 33, 13);
     BtnFont = PlaceButton(this, "書体の変更", 240, 95, 137, 33, 13);
@@ -145,7 +146,7 @@ void TMRNSetteiForm::CreateControls()
     ShowFont(FontName, FontStyle);
 
     RadioGroupBGM = PlaceRadioGroup(this, "BGM", {"使わない", "指定した曲", "ランダムに"}, BGMItems, 8, 165, 105, 65);
-    BGMItems->button(0)->setChecked(true);
+    BGMItems->button(keys::BGMMode.Default)->setChecked(true);
     BtnMusicName = PlaceButton(this, "変更", 119, 188, 42, 21, 13);
     BtnMusicName->hide();
     BtnMusicFolda = PlaceButton(this, "変更", 119, 209, 42, 21, 13);
@@ -183,7 +184,7 @@ void TMRNSetteiForm::CreateControls()
     ImgRogo->setPixmap(QPixmap(":/mironea/Rogo.bmp"));
     ImgRogo->setScaledContents(true);
     LblURL = PlaceLabel(this, ProjectAddress, 179, 361, 15, Green);
-    LblURL->setFont(WindowsFont(FormFace, 15, FontStyleBold | FontStyleItalic));
+    LblURL->setFont(WindowsFont(FormFace, 15, gfx::StyleBold | gfx::StyleItalic));
     LblURL->setFixedSize(285, 17); // two pixels more than the text's height: "p" and "j" keep their tails
     LblURL->setCursor(Qt::PointingHandCursor);
 

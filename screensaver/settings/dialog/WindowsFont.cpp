@@ -3,7 +3,7 @@
 #include "screensaver/settings/dialog/WindowsFont.h"
 
 #include "platform/gfx/FontFaces.h"
-#include "screensaver/settings/FontStyle.h"
+#include "platform/gfx/FontStyle.h"
 
 namespace mironea::settings {
 
@@ -11,17 +11,17 @@ QFont WindowsFont(const std::string& faceName, int pixelSize, std::uint8_t style
 {
     QFont font(QString::fromStdString(gfx::AliasedFamily(faceName)));
     font.setPixelSize(pixelSize);
-    font.setBold(style & FontStyleBold);
-    font.setItalic(style & FontStyleItalic);
-    font.setUnderline(style & FontStyleUnderline);
-    font.setStrikeOut(style & FontStyleStrikeOut);
+    font.setBold(style & gfx::StyleBold);
+    font.setItalic(style & gfx::StyleItalic);
+    font.setUnderline(style & gfx::StyleUnderline);
+    font.setStrikeOut(style & gfx::StyleStrikeOut);
     return font;
 }
 
 std::uint8_t StyleOf(const QFont& font)
 {
-    return (font.bold() ? FontStyleBold : 0) | (font.italic() ? FontStyleItalic : 0)
-        | (font.underline() ? FontStyleUnderline : 0) | (font.strikeOut() ? FontStyleStrikeOut : 0);
+    return (font.bold() ? gfx::StyleBold : 0) | (font.italic() ? gfx::StyleItalic : 0)
+        | (font.underline() ? gfx::StyleUnderline : 0) | (font.strikeOut() ? gfx::StyleStrikeOut : 0);
 }
 
 } // namespace mironea::settings

@@ -33,7 +33,7 @@ TEST_F(DialogSettingsTest, LoadsStoredValuesAndDefaultsForMissingKeys)
     EXPECT_EQ(defaults->Values.Speed, 3);
     EXPECT_EQ(defaults->Values.KaitoMode, 2);
     EXPECT_EQ(defaults->Values.FontName, "ＭＳ 明朝");
-    EXPECT_EQ(defaults->Values.FontStyle, FontStyleBold);
+    EXPECT_EQ(defaults->Values.FontStyle, gfx::StyleBold);
     EXPECT_EQ(defaults->Values.BGMMode, 0);
     EXPECT_EQ(defaults->ChrCount, 0);
     EXPECT_FALSE(defaults->Values.PassWordUse);
@@ -47,7 +47,7 @@ TEST_F(DialogSettingsTest, LoadsStoredValuesAndDefaultsForMissingKeys)
     EXPECT_EQ(stored->Values.KaitoMode, 1);
     EXPECT_TRUE(stored->Values.TuikaYusen);
     EXPECT_EQ(stored->Values.FontName, "IPAGothic");
-    EXPECT_EQ(stored->Values.FontStyle, FontStyleItalic);
+    EXPECT_EQ(stored->Values.FontStyle, gfx::StyleItalic);
     EXPECT_EQ(stored->Values.BGMMode, 1);
     EXPECT_EQ(stored->Values.MusicName, "/m/a.mid");
     EXPECT_EQ(stored->Values.MusicFolda, "/m");
@@ -84,7 +84,7 @@ TEST_F(DialogSettingsTest, SavingKeepsThePasswordKeysAndRoundTrips)
 
     auto loaded = ReadDialogSettings(folder_);
     ASSERT_TRUE(loaded);
-    saved.FontStyle = FontStyleBold | FontStyleItalic;
+    saved.FontStyle = gfx::StyleBold | gfx::StyleItalic;
     EXPECT_EQ(loaded->Values.Speed, saved.Speed);
     EXPECT_EQ(loaded->Values.KaitoMode, saved.KaitoMode);
     EXPECT_EQ(loaded->Values.TuikaYusen, saved.TuikaYusen);

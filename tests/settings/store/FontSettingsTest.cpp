@@ -1,8 +1,8 @@
 // The scene font's face and style: applied only for an installed face, "Font.dat" only with it.
 #include "SettingsFolder.h"
 
+#include "screensaver/settings/FontDat.h"
 #include "screensaver/settings/FontSettings.h"
-#include "screensaver/settings/FontStyle.h"
 
 #include <set>
 
@@ -31,13 +31,13 @@ TEST_F(FontSettingsTest, NameOnlyWhenInstalledAndStyleOnlyWithTheName)
         {"no Font key", "[Speed]\nValue=3\n", "\x03", std::nullopt, std::nullopt},
         {"not installed", "[Font]\nName=Comic Mono\n", "\x03", std::nullopt, std::nullopt},
         {"other case of an installed face", "[Font]\nName=ipamincho\n", "\x03", std::nullopt, std::nullopt},
-        {"bold italic", "[Font]\nName=IPAMincho\n", "\x03", "IPAMincho", FontStyleBold | FontStyleItalic},
+        {"bold italic", "[Font]\nName=IPAMincho\n", "\x03", "IPAMincho", gfx::StyleBold | gfx::StyleItalic},
         {"regular", "[Font]\nName=IPAMincho\n", std::string(1, '\0'), "IPAMincho", 0},
-        {"high bits ignored", "[Font]\nName=IPAMincho\n", "\xF4", "IPAMincho", FontStyleUnderline},
-        {"only the first byte", "[Font]\nName=IPAMincho\n", "\x08\x01", "IPAMincho", FontStyleStrikeOut},
+        {"high bits ignored", "[Font]\nName=IPAMincho\n", "\xF4", "IPAMincho", gfx::StyleUnderline},
+        {"only the first byte", "[Font]\nName=IPAMincho\n", "\x08\x01", "IPAMincho", gfx::StyleStrikeOut},
         {"empty Font.dat is missing", "[Font]\nName=IPAMincho\n", "", "IPAMincho", std::nullopt},
         {"no Font.dat", "[Font]\nName=IPAMincho\n", std::nullopt, "IPAMincho", std::nullopt},
-        {"lower-case section and key", "[font]\nname=ＭＳ 明朝\n", "\x01", "ＭＳ 明朝", FontStyleBold},
+        {"lower-case section and key", "[font]\nname=ＭＳ 明朝\n", "\x01", "ＭＳ 明朝", gfx::StyleBold},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

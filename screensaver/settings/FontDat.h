@@ -1,5 +1,7 @@
-// The one-byte "Font.dat": the scene font's style as a bit set.
+// The one-byte "Font.dat": the scene font's style as a bit set (gfx::StyleBold, ...).
 #pragma once
+
+#include "platform/gfx/FontStyle.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -7,12 +9,6 @@
 #include <string>
 
 namespace mironea::settings {
-
-constexpr std::uint8_t FontStyleBold = 1;
-constexpr std::uint8_t FontStyleItalic = 2;
-constexpr std::uint8_t FontStyleUnderline = 4;
-constexpr std::uint8_t FontStyleStrikeOut = 8;
-constexpr std::uint8_t FontStyleMask = 0x0F;
 
 // The first byte with bits 4 to 7 cleared; nullopt when the file is missing, empty or unreadable.
 std::optional<std::uint8_t> ReadFontStyle(const std::filesystem::path& fontDat);
