@@ -53,7 +53,7 @@ QString ReadText(const char* path)
 // an example the speech parser reads differently from the document.
 bool ExpandExamples(QString& html)
 {
-    const auto proverbs = mironea::BuiltinProverbs();
+    const auto proverbs = mironea::catalogue::BuiltinProverbs();
     static const QRegularExpression placeholder(QString::fromUtf8("\\{\\{例 (\\d+)\\|([^}]*)\\}\\}"));
     for (;;) {
         const QRegularExpressionMatch match = placeholder.match(html);

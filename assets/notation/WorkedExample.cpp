@@ -158,7 +158,7 @@ std::string PitchLine(const std::vector<ShownGroup>& shown, const Utterance& par
 
 } // namespace
 
-std::optional<std::string> WorkedExample(int number, const ProverbEntry& entry, const std::string& note)
+std::optional<std::string> WorkedExample(int number, const catalogue::ProverbEntry& entry, const std::string& note)
 {
     const std::vector<ShownGroup> shown = Splitter().Split(entry.SpeechText);
     const Utterance parsed = speech::ParseNotation(entry.SpeechText);

@@ -12,6 +12,6 @@ namespace mironea::notation {
 // mora as the program reads the speech text, and the note (HTML). Nothing when the kana shown
 // could not be matched with the parser's moras, so a document that would misstate the program is
 // never made.
-std::optional<std::string> WorkedExample(int number, const ProverbEntry& entry, const std::string& note);
+std::optional<std::string> WorkedExample(int number, const catalogue::ProverbEntry& entry, const std::string& note);
 
 } // namespace mironea::notation

@@ -29,8 +29,8 @@ void BM_SetupBoardWithCharacterRenders(benchmark::State& bench)
     play::GameState state;
     state.LeafWidth = 60;
     state.LeafHeight = 52;
-    Catalogue catalogue{BuiltinProverbs(), {}};
-    Random random{7};
+    catalogue::Catalogue catalogue{catalogue::BuiltinProverbs(), {}};
+    common::Random random{7};
     RenderingHost host;
     play::Game game{state, catalogue, random, host};
     for (auto _ : bench) {

@@ -20,8 +20,8 @@ struct Play {
         state.CollectedLineY = {3, 26};
     }
     GameState state;
-    Catalogue catalogue{BuiltinProverbs(), {}};
-    Random random{2024};
+    catalogue::Catalogue catalogue{catalogue::BuiltinProverbs(), {}};
+    common::Random random{2024};
     bench::QuietHost host;
     Game game{state, catalogue, random, host};
 };

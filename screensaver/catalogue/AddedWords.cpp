@@ -9,7 +9,7 @@
 
 #include <iostream>
 
-namespace mironea {
+namespace mironea::catalogue {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::vector<ProverbEntry> ParseAddedWords(std::string_view fileBytes)
     return entries;
 }
 
-} // namespace mironea
+} // namespace mironea::catalogue

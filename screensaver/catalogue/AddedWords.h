@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mironea {
+namespace mironea::catalogue {
 
 inline constexpr const char* AddedWordsFileName = "追加する言葉.txt";
 
@@ -24,4 +24,4 @@ inline constexpr std::size_t MaxAddedWordsFileBytes = 1024 * 1024;
 // The same for the file's bytes, in UTF-8 or Shift-JIS; a NUL ends the text.
 std::vector<ProverbEntry> ParseAddedWords(std::string_view fileBytes);
 
-} // namespace mironea
+} // namespace mironea::catalogue

@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-namespace mironea {
+namespace mironea::catalogue {
 
 namespace {
 
@@ -196,4 +196,4 @@ std::vector<ProverbEntry> BuiltinProverbs()
     return entries;
 }
 
-} // namespace mironea
+} // namespace mironea::catalogue

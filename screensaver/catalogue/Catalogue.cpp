@@ -5,7 +5,7 @@
 
 #include <cassert>
 
-namespace mironea {
+namespace mironea::catalogue {
 
 Catalogue::Catalogue(std::vector<ProverbEntry> builtin, std::vector<ProverbEntry> added)
     : builtin_(std::move(builtin))
@@ -36,4 +36,4 @@ int Catalogue::ReadingLength(int number) const
     return readingLengths_.at(number);
 }
 
-} // namespace mironea
+} // namespace mironea::catalogue

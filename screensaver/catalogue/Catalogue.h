@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace mironea {
+namespace mironea::catalogue {
 
 // The built-in entries, proverb numbers 1 to 166 in order.
 std::vector<ProverbEntry> BuiltinProverbs();
@@ -31,4 +31,4 @@ private:
     std::vector<int> readingLengths_; // by proverb number; index 0 unused
 };
 
-} // namespace mironea
+} // namespace mironea::catalogue

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace mironea {
+namespace mironea::catalogue {
 
 struct ProverbEntry {
     std::u16string Reading; // hiragana, one character per board cell
@@ -11,4 +11,4 @@ struct ProverbEntry {
     std::u16string SpeechText; // the synthesizer's notation; may be empty for added entries
 };
 
-} // namespace mironea
+} // namespace mironea::catalogue

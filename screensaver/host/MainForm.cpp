@@ -5,7 +5,7 @@
 #include "platform/gfx/FontFaces.h"
 #include "screensaver/catalogue/AddedWords.h"
 #include "screensaver/host/ExitCause.h"
-#include "screensaver/play/GameClock.h"
+#include "screensaver/common/ClockTimes.h"
 #include "screensaver/scene/RenderTextToTexture.h"
 #include "screensaver/settings/FontSettings.h"
 #include "screensaver/settings/PlaySettings.h"
@@ -48,11 +48,11 @@ bool TMRNMainForm::FormCreate(std::string* error)
     LayOutCollectedLineProbe();
     ReadPlaySettings();
 
-    random_ = std::make_unique<Random>(clock::NowMs() ^ static_cast<std::uint32_t>(std::random_device{}()));
+    random_ = std::make_unique<common::Random>(clock::NowMs() ^ static_cast<std::uint32_t>(std::random_device{}()));
     game_ = std::make_unique<play::Game>(state_, *catalogue_, *random_, *this);
     musicPlayer_ = std::make_unique<audio::MusicPlayer>(*audio_);
     music_ = std::make_unique<music::BackgroundMusic>(*this, *musicPlayer_, *random_);
-    StartTime = play::TimeStamp(clock::NowMs());
+    StartTime = common::TimeStamp(clock::NowMs());
     tickTrace_ = TickTrace::FromEnvironment();
     return true;
 }
@@ -68,8 +68,8 @@ bool TMRNMainForm::LoadSoundEffects(std::string* error)
 
 void TMRNMainForm::LoadCatalogue()
 {
-    auto added = LoadAddedWords(std::filesystem::path(userDataFolder_) / AddedWordsFileName);
-    catalogue_ = std::make_unique<Catalogue>(BuiltinProverbs(), std::move(added));
+    auto added = catalogue::LoadAddedWords(std::filesystem::path(userDataFolder_) / catalogue::AddedWordsFileName);
+    catalogue_ = std::make_unique<catalogue::Catalogue>(catalogue::BuiltinProverbs(), std::move(added));
 }
 
 void TMRNMainForm::ApplyFontSettings()

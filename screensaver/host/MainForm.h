@@ -14,7 +14,7 @@
 #include "screensaver/play/Game.h"
 #include "screensaver/play/GameState.h"
 #include "screensaver/play/PlayHost.h"
-#include "screensaver/play/Random.h"
+#include "screensaver/common/Random.h"
 #include "screensaver/scene/FrameComposer.h"
 #include "screensaver/scene/TextWriters.h"
 #include "screensaver/scene/TextureInventory.h"
@@ -104,8 +104,8 @@ private:
     std::unique_ptr<speech::Speech> speech_;
     std::unique_ptr<audio::MusicPlayer> musicPlayer_;
     std::unique_ptr<music::BackgroundMusic> music_;
-    std::unique_ptr<Catalogue> catalogue_;
-    std::unique_ptr<Random> random_;
+    std::unique_ptr<catalogue::Catalogue> catalogue_;
+    std::unique_ptr<common::Random> random_;
     std::unique_ptr<play::Game> game_;
     std::optional<ExitRules> exitRules_;
     play::GameState state_;

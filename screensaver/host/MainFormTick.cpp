@@ -1,7 +1,7 @@
 #include "screensaver/host/MainForm.h"
 
 #include "platform/clock/Clock.h"
-#include "screensaver/play/GameClock.h"
+#include "screensaver/common/ClockTimes.h"
 #include "screensaver/settings/MusicSettingsReader.h"
 
 namespace mironea::host {
@@ -9,7 +9,7 @@ namespace mironea::host {
 // At most one tick per 25 ms; each block reads the clock afresh.
 void TMRNMainForm::ApplicationEvents1Idle()
 {
-    if (!play::IntervalPassed(clock::NowMs(), LastTickTime, TickInterval))
+    if (!common::IntervalPassed(clock::NowMs(), LastTickTime, TickInterval))
         return;
     LastTickTime = clock::NowMs();
     if (tickTrace_)

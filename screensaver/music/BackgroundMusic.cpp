@@ -2,7 +2,7 @@
 #include "screensaver/music/BackgroundMusic.h"
 
 #include "screensaver/music/MusicFiles.h"
-#include "screensaver/play/GameClock.h"
+#include "screensaver/common/ClockTimes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +11,7 @@ namespace mironea::music {
 
 namespace fs = std::filesystem;
 
-BackgroundMusic::BackgroundMusic(MusicHost& host, audio::MusicPlayback& player, Random& random)
+BackgroundMusic::BackgroundMusic(MusicHost& host, audio::MusicPlayback& player, common::Random& random)
     : host_(host)
     , player_(player)
     , random_(random)
@@ -22,7 +22,7 @@ bool BackgroundMusic::MusicSetUpDue(std::uint32_t startTime) const
 {
     if (state_.MusicSetUpDone || startTime == 0)
         return false;
-    return play::IntervalPassed(host_.Now(), startTime, SetUpDelay);
+    return common::IntervalPassed(host_.Now(), startTime, SetUpDelay);
 }
 
 void BackgroundMusic::MusicSetUp(const settings::MusicSettings& stored)

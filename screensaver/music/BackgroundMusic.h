@@ -5,7 +5,7 @@
 #include "screensaver/music/MusicHost.h"
 #include "screensaver/music/MusicState.h"
 #include "screensaver/music/TrackSearch.h"
-#include "screensaver/play/Random.h"
+#include "screensaver/common/Random.h"
 #include "screensaver/settings/MusicSettingsReader.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ public:
     // Ticks between two looks at whether a MIDI track still plays.
     static constexpr int MidiPollInterval = 40;
 
-    BackgroundMusic(MusicHost& host, audio::MusicPlayback& player, Random& random);
+    BackgroundMusic(MusicHost& host, audio::MusicPlayback& player, common::Random& random);
 
     // True on the first tick at least SetUpDelay after startTime, until MusicSetUp has run.
     bool MusicSetUpDue(std::uint32_t startTime) const;
@@ -59,7 +59,7 @@ private:
 
     MusicHost& host_;
     audio::MusicPlayback& player_;
-    Random& random_;
+    common::Random& random_;
     MusicState state_;
     bool trackOpened_ = false;
     std::set<std::string> reportedFiles_;

@@ -1,6 +1,6 @@
 // A completed proverb: the collected and written-form lines, the speech, the pause between boards.
 #include "screensaver/play/Game.h"
-#include "screensaver/play/GameClock.h"
+#include "screensaver/common/ClockTimes.h"
 
 #include "platform/text/Characters.h"
 
@@ -14,7 +14,7 @@ constexpr int PauseBetweenBoards = 3000;
 
 void Game::CompleteProverb(int number)
 {
-    const ProverbEntry& entry = catalogue_.Entry(number);
+    const catalogue::ProverbEntry& entry = catalogue_.Entry(number);
     state_.ShownWrittenForm = entry.WrittenForm;
     ShowWrittenForm();
     if (!entry.SpeechText.empty())
@@ -27,13 +27,13 @@ void Game::CompleteProverb(int number)
 // The clock is read after the speech, so the pause counts from its end.
 void Game::FinishBoard()
 {
-    state_.BoardEndTime = TimeStamp(host_.Now());
+    state_.BoardEndTime = common::TimeStamp(host_.Now());
     state_.WalkEnabled = false;
 }
 
 void Game::PauseBlock()
 {
-    if (state_.BoardEndTime == 0 || !IntervalPassed(host_.Now(), state_.BoardEndTime, PauseBetweenBoards))
+    if (state_.BoardEndTime == 0 || !common::IntervalPassed(host_.Now(), state_.BoardEndTime, PauseBetweenBoards))
         return;
     state_.BoardEndTime = 0;
     state_.ShownWrittenForm.clear();

@@ -1,7 +1,7 @@
 // The game's construction, the start of a board and the look-ups its parts share.
 #include "screensaver/play/Game.h"
 
-#include "screensaver/play/GameClock.h"
+#include "screensaver/common/ClockTimes.h"
 
 namespace mironea::play {
 
@@ -11,7 +11,7 @@ constexpr std::uint32_t RestAfterBoardStart = 3000;
 
 } // namespace
 
-Game::Game(GameState& state, const Catalogue& catalogue, Random& random, PlayHost& host)
+Game::Game(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost& host)
     : state_(state)
     , catalogue_(catalogue)
     , random_(random)
@@ -25,7 +25,7 @@ void Game::StartBoard()
     SetupBoard();
     PlanFirstWalk();
     state_.ProverbJustCompleted = false;
-    state_.NextStepTime = TimeStamp(host_.Now() + RestAfterBoardStart);
+    state_.NextStepTime = common::TimeStamp(host_.Now() + RestAfterBoardStart);
 }
 
 const std::u16string& Game::Reading(int number) const

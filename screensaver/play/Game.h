@@ -5,7 +5,7 @@
 #include "screensaver/play/GameState.h"
 #include "screensaver/play/PlayHost.h"
 #include "screensaver/play/ProverbChooser.h"
-#include "screensaver/play/Random.h"
+#include "screensaver/common/Random.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ using CellTexts = std::vector<std::u16string>;
 
 class Game {
 public:
-    Game(GameState& state, const Catalogue& catalogue, Random& random, PlayHost& host);
+    Game(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost& host);
 
     // SetupBoard, PlanFirstWalk, and the snail rests 3 s (the window's show and the next board).
     void StartBoard();
@@ -80,8 +80,8 @@ private:
     int CollectedTargetLine() const;
 
     GameState& state_;
-    const Catalogue& catalogue_;
-    Random& random_;
+    const catalogue::Catalogue& catalogue_;
+    common::Random& random_;
     PlayHost& host_;
     ProverbChooser chooser_;
     bool crossCharacters_ = false; // the search may pass over characters (no path otherwise)

@@ -21,12 +21,12 @@ constexpr int FewUnusedLeft = 10;
 
 } // namespace
 
-ProverbChooser::ProverbChooser(GameState& state, const Catalogue& catalogue, Random& random)
+ProverbChooser::ProverbChooser(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random)
     : state_(state)
     , catalogue_(catalogue)
     , random_(random)
 {
-    state_.BuiltinUsed.resize(Catalogue::BuiltinCount + 1, false);
+    state_.BuiltinUsed.resize(catalogue::Catalogue::BuiltinCount + 1, false);
     state_.AddedUsed.resize(catalogue_.AddedCount(), false);
 
     for (int number = 1; number <= LastNumber(Pool::All); ++number)
@@ -48,7 +48,7 @@ void ProverbChooser::ResetUsedFlags()
     const int addedCount = catalogue_.AddedCount();
     if (PreferAddedActive() && state_.AddedUsedCount >= addedCount - FewUnusedLeft)
         ReleasePool(Pool::Added);
-    if (state_.BuiltinUsedCount + state_.AddedUsedCount >= addedCount + Catalogue::BuiltinCount - FewUnusedLeft)
+    if (state_.BuiltinUsedCount + state_.AddedUsedCount >= addedCount + catalogue::Catalogue::BuiltinCount - FewUnusedLeft)
         ReleasePool(Pool::All);
 }
 
@@ -138,16 +138,16 @@ bool ProverbChooser::BoardCanBeFilled(int number, int sum) const
 
 bool ProverbChooser::IsUsed(int number) const
 {
-    if (number >= Catalogue::FirstAddedNumber)
-        return state_.AddedUsed[number - Catalogue::FirstAddedNumber];
+    if (number >= catalogue::Catalogue::FirstAddedNumber)
+        return state_.AddedUsed[number - catalogue::Catalogue::FirstAddedNumber];
     return state_.BuiltinUsed[number];
 }
 
 void ProverbChooser::SetUsed(int number, bool used)
 {
     const int change = used ? 1 : -1;
-    if (number >= Catalogue::FirstAddedNumber) {
-        state_.AddedUsed[number - Catalogue::FirstAddedNumber] = used;
+    if (number >= catalogue::Catalogue::FirstAddedNumber) {
+        state_.AddedUsed[number - catalogue::Catalogue::FirstAddedNumber] = used;
         state_.AddedUsedCount += change;
     } else {
         state_.BuiltinUsed[number] = used;
@@ -168,12 +168,12 @@ int ProverbChooser::ReadingLength(int number) const
 
 int ProverbChooser::FirstNumber(Pool pool) const
 {
-    return pool == Pool::Added ? Catalogue::FirstAddedNumber : 1;
+    return pool == Pool::Added ? catalogue::Catalogue::FirstAddedNumber : 1;
 }
 
 int ProverbChooser::LastNumber(Pool pool) const
 {
-    return pool == Pool::Builtin ? Catalogue::BuiltinCount : Catalogue::FirstAddedNumber - 1 + catalogue_.AddedCount();
+    return pool == Pool::Builtin ? catalogue::Catalogue::BuiltinCount : catalogue::Catalogue::FirstAddedNumber - 1 + catalogue_.AddedCount();
 }
 
 bool ProverbChooser::PreferAddedActive() const

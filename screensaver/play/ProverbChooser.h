@@ -3,7 +3,7 @@
 
 #include "screensaver/catalogue/Catalogue.h"
 #include "screensaver/play/GameState.h"
-#include "screensaver/play/Random.h"
+#include "screensaver/common/Random.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace mironea::play {
 
 class ProverbChooser {
 public:
-    ProverbChooser(GameState& state, const Catalogue& catalogue, Random& random);
+    ProverbChooser(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random);
 
     // Begins a board: clears the used flags once few unused proverbs remain.
     void ResetUsedFlags();
@@ -39,8 +39,8 @@ private:
     bool PreferAddedActive() const;
 
     GameState& state_;
-    const Catalogue& catalogue_;
-    Random& random_;
+    const catalogue::Catalogue& catalogue_;
+    common::Random& random_;
     std::vector<int> longestFirst_; // every proverb number, longest reading first
     bool catalogueFillsBoard_ = false;
 };

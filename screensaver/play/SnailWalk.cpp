@@ -1,6 +1,6 @@
 // The snail's steps along its planned walk and the pickup of the character at its end.
 #include "screensaver/play/Game.h"
-#include "screensaver/play/GameClock.h"
+#include "screensaver/common/ClockTimes.h"
 
 #include <algorithm>
 
@@ -19,9 +19,9 @@ void Game::StepBlock()
     if (!state_.WalkEnabled || state_.NextStepTime == 0)
         return;
     const std::uint32_t now = host_.Now();
-    if (!IntervalPassed(now, state_.NextStepTime, state_.StepInterval))
+    if (!common::IntervalPassed(now, state_.NextStepTime, state_.StepInterval))
         return;
-    state_.NextStepTime = TimeStamp(now);
+    state_.NextStepTime = common::TimeStamp(now);
 
     ++state_.PathPos;
     const int row = state_.PathRows[state_.PathPos];

@@ -57,10 +57,10 @@ TEST(SeedWords, HeaderThenCompleteGroupsOfThree)
 TEST(SeedWords, EntriesAreNotBuiltInAndTheirSpeechSaysTheWholeReading)
 {
     const std::vector<std::u16string> lines = SeedLines();
-    const std::vector<mironea::ProverbEntry> builtin = mironea::BuiltinProverbs();
+    const std::vector<mironea::catalogue::ProverbEntry> builtin = mironea::catalogue::BuiltinProverbs();
     for (std::size_t i = HeaderLines; i + 2 < lines.size(); i += 3) {
         const std::u16string& reading = lines[i + 1];
-        for (const mironea::ProverbEntry& entry : builtin)
+        for (const mironea::catalogue::ProverbEntry& entry : builtin)
             EXPECT_NE(entry.Reading, reading) << "line " << i + 2 << " repeats a built-in proverb";
         using mironea::speech::ParseNotation;
         const mironea::speech::Utterance speech = ParseNotation(lines[i + 2]);

@@ -9,7 +9,7 @@ namespace {
 
 using mironea::notation::WorkedExample;
 
-mironea::ProverbEntry WithSpeech(const char* speechText)
+mironea::catalogue::ProverbEntry WithSpeech(const char* speechText)
 {
     return {u"よみ", u"表記", mironea::text::Utf8ToUtf16(speechText)};
 }
@@ -25,7 +25,7 @@ std::string PitchOf(const char* speechText)
 
 TEST(WorkedExampleTest, EveryBuiltinSpeechTextCanBeShown)
 {
-    const auto proverbs = mironea::BuiltinProverbs();
+    const auto proverbs = mironea::catalogue::BuiltinProverbs();
     for (std::size_t i = 0; i < proverbs.size(); ++i)
         EXPECT_TRUE(WorkedExample(static_cast<int>(i) + 1, proverbs[i], "").has_value()) << "proverb " << i + 1;
 }

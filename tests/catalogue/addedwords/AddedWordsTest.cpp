@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
-namespace mironea {
+namespace mironea::catalogue {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -193,4 +193,4 @@ TEST(AddedWordsEncodingTest, MissingOrUnreadableFileGivesNoEntries)
 }
 
 } // namespace
-} // namespace mironea
+} // namespace mironea::catalogue

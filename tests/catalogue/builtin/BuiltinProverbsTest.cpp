@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mironea {
+namespace mironea::catalogue {
 namespace {
 
 using test::SpeechDisagreement;
@@ -230,4 +230,4 @@ TEST(SpeechDisagreement, AllowsOnlyTheNotationsSpellings)
 }
 
 } // namespace
-} // namespace mironea
+} // namespace mironea::catalogue

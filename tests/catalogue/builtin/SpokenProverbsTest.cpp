@@ -10,7 +10,7 @@
 #include <cmath>
 #include <filesystem>
 
-namespace mironea {
+namespace mironea::catalogue {
 namespace {
 
 using test::ToUtf8;
@@ -106,4 +106,4 @@ TEST_F(SpokenProverbs, NoneClipsOrWaitsInSilence)
 }
 
 } // namespace
-} // namespace mironea
+} // namespace mironea::catalogue

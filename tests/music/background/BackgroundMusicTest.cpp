@@ -26,7 +26,7 @@ protected:
     test::MusicFolder folder;
     FakeHost host;
     FakePlayer player;
-    Random random{20240607};
+    common::Random random{20240607};
     BackgroundMusic music{host, player, random};
 
     // The set-up and the watch of the same tick, as the host runs them; a folder's tracks come
@@ -171,7 +171,7 @@ TEST_F(BackgroundMusicTest, ExtensionCaseDoesNotChangeTheWayAFileIsWatched)
     for (const char* name : {"SONG.MID", "Song.Mp3"}) {
         FakePlayer fresh;
         FakeHost freshHost;
-        Random freshRandom{1};
+        common::Random freshRandom{1};
         BackgroundMusic own(freshHost, fresh, freshRandom);
         fresh.playing = true;
         freshHost.now = SetUpTime;

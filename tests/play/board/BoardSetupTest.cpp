@@ -13,7 +13,7 @@ namespace mironea::play::testing {
 namespace {
 
 struct Board : PlayFixture {
-    explicit Board(std::vector<ProverbEntry> added = {})
+    explicit Board(std::vector<catalogue::ProverbEntry> added = {})
         : PlayFixture(7, std::move(added))
     {
     }
@@ -46,7 +46,7 @@ class CutTest : public ::testing::TestWithParam<CutCase> { };
 TEST_P(CutTest, TheCharactersBeyond80StartTheCollectedText)
 {
     const CutCase& cutCase = GetParam();
-    std::vector<ProverbEntry> added;
+    std::vector<catalogue::ProverbEntry> added;
     int total = 0;
     for (std::size_t i = 0; i < cutCase.readingLengths.size(); ++i) {
         added.push_back(AddedEntry(cutCase.readingLengths[i], static_cast<char16_t>(u'あ' + 10 * i)));
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Totals, CutTest,
 TEST(BoardSetupTest, EachCellHoldsOneWholeCharacter)
 {
     const std::vector<std::u16string> characters{u"か\u3099", u"😀", u"👍🏽", u"あ", u"e\u0301"};
-    std::vector<ProverbEntry> added;
+    std::vector<catalogue::ProverbEntry> added;
     for (int proverb = 0; proverb < 4; ++proverb) {
         std::u16string reading;
         for (int i = 0; i < 21; ++i)
@@ -177,9 +177,9 @@ TEST(BoardSetupTest, CellsAndCharactersAreLaidOutFromTheLeafSize)
 
 TEST(BoardSetupTest, ANewBoardPreparesItsSpeechAndSoundsTheStartEffect)
 {
-    ProverbEntry silent = AddedEntry(40);
+    catalogue::ProverbEntry silent = AddedEntry(40);
     silent.SpeechText.clear();
-    ProverbEntry spoken = AddedEntry(40, u'か');
+    catalogue::ProverbEntry spoken = AddedEntry(40, u'か');
     Board board({silent, spoken});
     board.state.PreferAdded = true;
     board.game.SetupBoard();

@@ -14,7 +14,7 @@ namespace mironea::play::testing {
 namespace {
 
 struct Board : PlayFixture {
-    explicit Board(std::vector<ProverbEntry> added = {})
+    explicit Board(std::vector<catalogue::ProverbEntry> added = {})
         : PlayFixture(11, std::move(added))
     {
     }
@@ -31,9 +31,9 @@ int TrueFlags(const std::vector<bool>& flags)
 }
 
 // Built-in numbers, shortest reading first.
-std::vector<int> BuiltinsShortestFirst(const Catalogue& catalogue)
+std::vector<int> BuiltinsShortestFirst(const catalogue::Catalogue& catalogue)
 {
-    std::vector<int> numbers(Catalogue::BuiltinCount);
+    std::vector<int> numbers(catalogue::Catalogue::BuiltinCount);
     std::iota(numbers.begin(), numbers.end(), 1);
     std::stable_sort(numbers.begin(), numbers.end(),
         [&](int a, int b) { return catalogue.Entry(a).Reading.size() < catalogue.Entry(b).Reading.size(); });
@@ -49,8 +49,8 @@ void ExpectSoundBoard(const Board& board)
     EXPECT_EQ(board.state.BuiltinUsedCount, TrueFlags(board.state.BuiltinUsed));
     EXPECT_EQ(board.state.AddedUsedCount, TrueFlags(board.state.AddedUsed));
     for (int number : numbers) {
-        const bool used = number >= Catalogue::FirstAddedNumber
-            ? board.state.AddedUsed[number - Catalogue::FirstAddedNumber]
+        const bool used = number >= catalogue::Catalogue::FirstAddedNumber
+            ? board.state.AddedUsed[number - catalogue::Catalogue::FirstAddedNumber]
             : board.state.BuiltinUsed[number];
         EXPECT_TRUE(used) << "proverb " << number;
     }
@@ -110,7 +110,7 @@ class PoolExhaustionTest : public ::testing::TestWithParam<ExhaustionCase> { };
 TEST_P(PoolExhaustionTest, AnEmptiedPoolIsReleasedAndTheBoardStillFills)
 {
     const ExhaustionCase& exhaustion = GetParam();
-    std::vector<ProverbEntry> added;
+    std::vector<catalogue::ProverbEntry> added;
     for (int i = 0; i < exhaustion.addedCount; ++i)
         added.push_back(AddedEntry(2, static_cast<char16_t>(u'な' + i)));
     Board board(added);
@@ -121,7 +121,7 @@ TEST_P(PoolExhaustionTest, AnEmptiedPoolIsReleasedAndTheBoardStillFills)
     const std::vector<int> shortestFirst = BuiltinsShortestFirst(board.catalogue);
     for (std::size_t i = exhaustion.unusedBuiltins; i < shortestFirst.size(); ++i)
         board.state.BuiltinUsed[shortestFirst[i]] = true;
-    board.state.BuiltinUsedCount = Catalogue::BuiltinCount - exhaustion.unusedBuiltins;
+    board.state.BuiltinUsedCount = catalogue::Catalogue::BuiltinCount - exhaustion.unusedBuiltins;
 
     board.game.SetupBoard();
 
@@ -150,7 +150,7 @@ class ShortReadingsTest : public ::testing::TestWithParam<ShortReadingsCase> { }
 TEST_P(ShortReadingsTest, TwentySlotsAlwaysHoldExactly80Characters)
 {
     const ShortReadingsCase& shortReadings = GetParam();
-    std::vector<ProverbEntry> added;
+    std::vector<catalogue::ProverbEntry> added;
     for (int i = 0; i < shortReadings.addedCount; ++i)
         added.push_back(AddedEntry(shortReadings.readingLength, static_cast<char16_t>(u'ぁ' + i % 80)));
     Board board(added);

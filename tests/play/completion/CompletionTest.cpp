@@ -53,7 +53,7 @@ TEST(CompletionTest, TheCompleteProverbIsPresentedBeforeItIsSpokenAndCountsAsAFr
 {
     HandBoard board;
     LayAfterFirstProverb(board, Tamanikizu, 0);
-    const ProverbEntry& entry = board.catalogue.Entry(Tamanikizu);
+    const catalogue::ProverbEntry& entry = board.catalogue.Entry(Tamanikizu);
     int framesBefore = 0;
     ASSERT_TRUE(board.TickUntil([&] {
         framesBefore = board.state.SnailFrame * 10 + board.state.SnailFrameTicks;
@@ -112,11 +112,11 @@ TEST(CompletionTest, TheNextBoardComes3SecondsAfterTheSpeechEnded)
 
 TEST(CompletionTest, AnEntryWithoutSpeechIsShownAndTheWalkResumesAfterTheRest)
 {
-    ProverbEntry silent = AddedEntry(5);
+    catalogue::ProverbEntry silent = AddedEntry(5);
     silent.SpeechText.clear();
     HandBoard board({silent});
     board.Clear();
-    board.state.BoardProverbs = {1, Catalogue::FirstAddedNumber};
+    board.state.BoardProverbs = {1, catalogue::Catalogue::FirstAddedNumber};
     board.state.BoardProverbCount = 2;
     board.state.PickDirection = 0;
     board.Put(0, board.catalogue.Entry(1).Reading, {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 6}});

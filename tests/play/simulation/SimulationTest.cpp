@@ -25,7 +25,7 @@ struct SimulationCase {
 
 class BoardSimulation {
 public:
-    BoardSimulation(const SimulationCase& simulation, const Catalogue& catalogue)
+    BoardSimulation(const SimulationCase& simulation, const catalogue::Catalogue& catalogue)
         : state_(MakeState())
         , random_(20240601)
         , host_(state_)
@@ -117,10 +117,10 @@ private:
     }
 
     GameState state_;
-    Random random_;
+    common::Random random_;
     FakeHost host_;
     Game game_;
-    const Catalogue& catalogue_;
+    const catalogue::Catalogue& catalogue_;
     std::vector<int> placed_;
     std::vector<int> boardPlacement_;
     std::vector<int> picked_;
@@ -136,10 +136,10 @@ class SimulationTest : public ::testing::TestWithParam<SimulationCase> { };
 TEST_P(SimulationTest, EveryBoardIsPlayedToTheEndKeepingItsInvariants)
 {
     const SimulationCase& simulation = GetParam();
-    std::vector<ProverbEntry> added;
+    std::vector<catalogue::ProverbEntry> added;
     for (int i = 0; i < simulation.addedCount; ++i)
         added.push_back(AddedEntry(simulation.addedLength, static_cast<char16_t>(u'あ' + i % 30)));
-    const Catalogue catalogue = TestCatalogue(std::move(added));
+    const catalogue::Catalogue catalogue = TestCatalogue(std::move(added));
     BoardSimulation game(simulation, catalogue);
 
     EXPECT_EQ(game.Play(simulation.boards), simulation.boards);
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(PickOrders, SimulationTest,
 
 TEST(SimulationSpeechTest, EveryCompletedProverbIsSpokenOnce)
 {
-    const Catalogue catalogue = TestCatalogue();
+    const catalogue::Catalogue catalogue = TestCatalogue();
     BoardSimulation game({"Speech", 0, 20, false, 0, 0}, catalogue);
 
     ASSERT_EQ(game.Play(20), 20);
@@ -169,10 +169,10 @@ TEST(LongSimulationTest, ManyBoardsWithBothPickOrdersAndAddedWords)
     if (!boards)
         GTEST_SKIP() << "MIRONEA_SIMULATION_BOARDS is not set";
     const int count = std::atoi(boards);
-    std::vector<ProverbEntry> added;
+    std::vector<catalogue::ProverbEntry> added;
     for (int i = 0; i < 40; ++i)
         added.push_back(AddedEntry(1 + i % 45, static_cast<char16_t>(u'あ' + i % 30)));
-    const Catalogue catalogue = TestCatalogue(std::move(added));
+    const catalogue::Catalogue catalogue = TestCatalogue(std::move(added));
     BoardSimulation game({"Long", 2, count, true, 40, 0}, catalogue);
 
     EXPECT_EQ(game.Play(count), count);

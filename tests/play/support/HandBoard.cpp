@@ -3,7 +3,7 @@
 
 namespace mironea::play::testing {
 
-HandBoard::HandBoard(std::vector<ProverbEntry> added)
+HandBoard::HandBoard(std::vector<catalogue::ProverbEntry> added)
     : PlayFixture(3, std::move(added))
 {
 }

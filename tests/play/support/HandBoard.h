@@ -12,7 +12,7 @@ namespace mironea::play::testing {
 using Cell = std::pair<int, int>;
 
 struct HandBoard : PlayFixture {
-    explicit HandBoard(std::vector<ProverbEntry> added = {});
+    explicit HandBoard(std::vector<catalogue::ProverbEntry> added = {});
 
     // Runs a setup for the geometry, then empties every cell.
     void Clear();

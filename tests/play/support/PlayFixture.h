@@ -12,7 +12,7 @@
 namespace mironea::play::testing {
 
 struct PlayFixture {
-    explicit PlayFixture(std::uint32_t seed, std::vector<ProverbEntry> added = {})
+    explicit PlayFixture(std::uint32_t seed, std::vector<catalogue::ProverbEntry> added = {})
         : catalogue(TestCatalogue(std::move(added)))
         , random(seed)
     {
@@ -21,8 +21,8 @@ struct PlayFixture {
     PlayFixture& operator=(const PlayFixture&) = delete;
 
     GameState state = MakeState();
-    Catalogue catalogue;
-    Random random;
+    catalogue::Catalogue catalogue;
+    common::Random random;
     FakeHost host { state };
     Game game { state, catalogue, random, host };
 };

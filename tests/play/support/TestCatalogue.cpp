@@ -3,12 +3,12 @@
 
 namespace mironea::play::testing {
 
-Catalogue TestCatalogue(std::vector<ProverbEntry> added)
+catalogue::Catalogue TestCatalogue(std::vector<catalogue::ProverbEntry> added)
 {
-    return Catalogue(BuiltinProverbs(), std::move(added));
+    return catalogue::Catalogue(catalogue::BuiltinProverbs(), std::move(added));
 }
 
-ProverbEntry AddedEntry(int length, char16_t first)
+catalogue::ProverbEntry AddedEntry(int length, char16_t first)
 {
     std::u16string reading;
     for (int i = 0; i < length; ++i)

@@ -9,8 +9,8 @@
 namespace mironea::play::testing {
 
 // A catalogue of the built-in proverbs and the given added entries.
-Catalogue TestCatalogue(std::vector<ProverbEntry> added = {});
+catalogue::Catalogue TestCatalogue(std::vector<catalogue::ProverbEntry> added = {});
 // An added entry whose reading is `length` hiragana; written form and speech text are derived.
-ProverbEntry AddedEntry(int length, char16_t first = u'あ');
+catalogue::ProverbEntry AddedEntry(int length, char16_t first = u'あ');
 
 } // namespace mironea::play::testing

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-namespace mironea {
+namespace mironea::common {
 
 class Random {
 public:
@@ -20,4 +20,4 @@ private:
     std::mt19937 engine_;
 };
 
-} // namespace mironea
+} // namespace mironea::common

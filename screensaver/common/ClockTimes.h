@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace mironea::play {
+namespace mironea::common {
 
 // True once `interval` milliseconds have passed since `since`; a `since` in the future counts as
 // not yet. The signed difference keeps this right across the wrap at 2^32.
@@ -18,4 +18,4 @@ inline std::uint32_t TimeStamp(std::uint32_t time)
     return time == 0 ? 1 : time;
 }
 
-} // namespace mironea::play
+} // namespace mironea::common
