@@ -1,28 +1,13 @@
 // One whole board setup as the screensaver runs it: the board logic and its 80 character renders.
 #include "bench/support/QuietHost.h"
-#include "platform/text/Utf.h"
 #include "screensaver/play/Game.h"
-#include "screensaver/scene/RenderTextToTexture.h"
-#include "screensaver/scene/TextWriters.h"
-#include "screensaver/scene/TextureInventory.h"
+#include "screensaver/scene/SceneText.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace mironea;
-
-class RenderingHost final : public bench::QuietHost {
-public:
-    void RenderCellText(int cellIndex, std::u16string_view ch) override
-    {
-        scene::RenderTextToTexture(textures.CellTextures[cellIndex], scene::TextureInventory::NoBoxTexture,
-            text::Utf16ToUtf8(ch), writers.CellWriter);
-    }
-
-    scene::TextWriters writers;
-    scene::TextureInventory textures;
-};
 
 void BM_SetupBoardWithCharacterRenders(benchmark::State& bench)
 {
@@ -31,11 +16,14 @@ void BM_SetupBoardWithCharacterRenders(benchmark::State& bench)
     state.LeafHeight = 52;
     catalogue::Catalogue catalogue{catalogue::BuiltinProverbs(), {}};
     common::Random random{7};
-    RenderingHost host;
-    play::Game game{state, catalogue, random, host};
+    bench::QuietHost host;
+    scene::TextWriters writers;
+    scene::TextureInventory textures;
+    scene::SceneText text{state, textures, writers};
+    play::Game game{state, catalogue, random, play::PlayHost{host, text, host, host}};
     for (auto _ : bench) {
         game.SetupBoard();
-        benchmark::DoNotOptimize(host.textures.CellTextures[0].Pixels());
+        benchmark::DoNotOptimize(textures.CellTextures[0].Pixels());
     }
 }
 BENCHMARK(BM_SetupBoardWithCharacterRenders)->Unit(benchmark::kMillisecond);

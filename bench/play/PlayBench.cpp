@@ -23,7 +23,7 @@ struct Play {
     catalogue::Catalogue catalogue{catalogue::BuiltinProverbs(), {}};
     common::Random random{2024};
     bench::QuietHost host;
-    Game game{state, catalogue, random, host};
+    Game game{state, catalogue, random, host.Adapters()};
 };
 
 void BM_SetupBoard(benchmark::State& bench)

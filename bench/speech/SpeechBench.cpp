@@ -1,4 +1,5 @@
 // How fast proverbs are synthesized, and how soon PlaySync hands prepared speech to the mixer.
+#include "platform/audio/AudioDevice.h"
 #include "platform/speech/Levelling.h"
 #include "platform/speech/Speech.h"
 #include "platform/speech/Synthesizer.h"
@@ -63,7 +64,7 @@ void BM_PlaySyncToFirstSample(benchmark::State& state)
         for (auto _ : state) {
             std::atomic<Clock::time_point> playingSince{};
             std::thread watcher([&] {
-                while (Mix_Playing(Speech::SpeechChannel) == 0)
+                while (Mix_Playing(mironea::audio::AudioDevice::SpeechChannel) == 0)
                     std::this_thread::yield();
                 playingSince = Clock::now();
             });

@@ -5,18 +5,20 @@
 
 namespace mironea::bench {
 
-class QuietHost : public play::PlayHost {
+class QuietHost : public play::GameWindow, public play::TextRendering, public play::SoundEffects, public play::Voice {
 public:
     std::uint32_t Now() override { return clock += 25; }
+    void PresentFrameNow() override { }
+    void ProcessMessages() override { }
     void RenderCellText(int, std::u16string_view) override { }
     void RenderCollectedLines() override { }
     int CollectedLineTextWidth(int) override { return 0; }
     void RenderWrittenFormLines() override { }
-    void PresentFrameNow() override { }
+    void RestartSound(play::Sound) override { }
     void PrepareSpeech(const std::vector<std::u16string>&) override { }
     void SpeakSync(const std::u16string&) override { }
-    void RestartSound(int) override { }
-    void ProcessMessages() override { }
+
+    play::PlayHost Adapters() { return {*this, *this, *this, *this}; }
 
     std::uint32_t clock = 1;
 };

@@ -7,7 +7,7 @@ namespace mironea::audio {
 class AudioDevice {
 public:
     static constexpr int MixingChannels = 8;
-    // Effects use channels 0 and 1; speech plays on this one.
+    // Speech plays on this channel, the sound effects on the ones below it.
     static constexpr int SpeechChannel = 2;
 
     AudioDevice();

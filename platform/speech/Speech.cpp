@@ -1,6 +1,7 @@
 // The main window's speech: proverbs in the phonetic notation, synthesized ahead and spoken synchronously.
 #include "platform/speech/Speech.h"
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/speech/DeviceAudio.h"
 #include "platform/speech/Levelling.h"
 #include "platform/speech/Notation.h"
@@ -72,8 +73,9 @@ void Speech::Play(const std::vector<std::uint8_t>& clip)
     if (chunk == nullptr)
         return;
     playing_ = true;
-    if (Mix_PlayChannel(SpeechChannel, chunk, 0) == SpeechChannel) {
-        while (Mix_Playing(SpeechChannel) != 0)
+    constexpr int channel = audio::AudioDevice::SpeechChannel;
+    if (Mix_PlayChannel(channel, chunk, 0) == channel) {
+        while (Mix_Playing(channel) != 0)
             SDL_Delay(PlayingPollMilliseconds);
     } else if (!playFailureReported_) {
         playFailureReported_ = true;

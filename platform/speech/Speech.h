@@ -14,9 +14,6 @@ class SynthesisQueue;
 
 class Speech {
 public:
-    // The mixer channel kept for speech.
-    static constexpr int SpeechChannel = 2;
-
     // Loads the voice for the audio device SDL_mixer has open. Without the voice or the device it
     // says so once on standard error and speaks nothing.
     static std::unique_ptr<Speech> Create(const std::string& voicePath = DefaultVoicePath);

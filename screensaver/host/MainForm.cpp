@@ -4,8 +4,8 @@
 #include "platform/folders/Folders.h"
 #include "platform/gfx/FontFaces.h"
 #include "screensaver/catalogue/AddedWords.h"
-#include "screensaver/host/ExitCause.h"
 #include "screensaver/common/ClockTimes.h"
+#include "screensaver/host/ExitCause.h"
 #include "screensaver/scene/RenderTextToTexture.h"
 #include "screensaver/settings/FontSettings.h"
 #include "screensaver/settings/PlaySettings.h"
@@ -14,9 +14,6 @@
 #include <filesystem>
 
 namespace mironea::host {
-
-constexpr int BoardStartChannel = 0;
-constexpr int PickupChannel = 1;
 
 bool TMRNMainForm::FormCreate(std::string* error)
 {
@@ -44,14 +41,16 @@ bool TMRNMainForm::FormCreate(std::string* error)
 
     LoadCatalogue();
     ApplyFontSettings();
-    speech_ = speech::Speech::Create();
+    voice_ = std::make_unique<SpeechVoice>();
     LayOutCollectedLineProbe();
     ReadPlaySettings();
 
     random_ = std::make_unique<common::Random>(clock::NowMs() ^ static_cast<std::uint32_t>(std::random_device{}()));
-    game_ = std::make_unique<play::Game>(state_, *catalogue_, *random_, *this);
+    sceneText_ = std::make_unique<scene::SceneText>(state_, *textures_, *writers_);
+    game_ = std::make_unique<play::Game>(
+        state_, *catalogue_, *random_, play::PlayHost{*this, *sceneText_, *sounds_, *voice_});
     musicPlayer_ = std::make_unique<audio::MusicPlayer>(*audio_);
-    music_ = std::make_unique<music::BackgroundMusic>(*this, *musicPlayer_, *random_);
+    music_ = std::make_unique<music::BackgroundMusic>(*this, *sceneText_, *musicPlayer_, *random_);
     StartTime = common::TimeStamp(clock::NowMs());
     tickTrace_ = TickTrace::FromEnvironment();
     return true;
@@ -60,10 +59,8 @@ bool TMRNMainForm::FormCreate(std::string* error)
 bool TMRNMainForm::LoadSoundEffects(std::string* error)
 {
     audio_ = std::make_unique<audio::AudioDevice>();
-    effects_ = std::make_unique<audio::EffectChannels>(*audio_);
-    std::string data = folders::ProgramDataFolder();
-    return effects_->Load(BoardStartChannel, data + "shutudai.wav", error)
-        && effects_->Load(PickupChannel, data + "MojiIdo.wav", error);
+    sounds_ = std::make_unique<EffectSounds>(*audio_);
+    return sounds_->Load(folders::ProgramDataFolder(), error);
 }
 
 void TMRNMainForm::LoadCatalogue()
@@ -118,21 +115,6 @@ void TMRNMainForm::FormClose()
     }
     if (music_)
         music_->StopMusic();
-}
-
-// Released in the order they were made; the display goes last because textures live on it.
-TMRNMainForm::~TMRNMainForm()
-{
-    scene_.reset();
-    writers_.reset();
-    effects_.reset();
-    textures_.reset();
-    game_.reset();
-    speech_.reset();
-    music_.reset();
-    musicPlayer_.reset();
-    audio_.reset();
-    display_.reset();
 }
 
 } // namespace mironea::host

@@ -2,20 +2,21 @@
 #pragma once
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/EffectChannels.h"
 #include "platform/audio/MusicPlayer.h"
 #include "platform/gfx/Display.h"
 #include "platform/gfx/SpriteQueue.h"
-#include "platform/speech/Speech.h"
 #include "screensaver/catalogue/Catalogue.h"
+#include "screensaver/common/Random.h"
+#include "screensaver/host/EffectSounds.h"
 #include "screensaver/host/ExitRules.h"
+#include "screensaver/host/SpeechVoice.h"
 #include "screensaver/host/TickTrace.h"
 #include "screensaver/music/BackgroundMusic.h"
 #include "screensaver/play/Game.h"
 #include "screensaver/play/GameState.h"
 #include "screensaver/play/PlayHost.h"
-#include "screensaver/common/Random.h"
 #include "screensaver/scene/FrameComposer.h"
+#include "screensaver/scene/SceneText.h"
 #include "screensaver/scene/TextWriters.h"
 #include "screensaver/scene/TextureInventory.h"
 
@@ -27,7 +28,7 @@
 
 namespace mironea::host {
 
-class TMRNMainForm final : public play::PlayHost, public music::MusicHost {
+class TMRNMainForm final : public play::GameWindow, public music::MusicHost {
 public:
     static constexpr std::uint32_t TickInterval = 25;
 
@@ -36,7 +37,8 @@ public:
         : displayOptions_(std::move(options))
     {
     }
-    ~TMRNMainForm() override; // FormDestroy
+    // FormDestroy: the members go in the reverse of their order below.
+    ~TMRNMainForm() override = default;
     TMRNMainForm(const TMRNMainForm&) = delete;
     TMRNMainForm& operator=(const TMRNMainForm&) = delete;
 
@@ -56,18 +58,10 @@ public:
     // Set once the first frame has been presented.
     bool FramePresented() const { return framesPresented_ > 0; }
 
-    // play::PlayHost and music::MusicHost
+    // play::GameWindow and music::MusicHost
     std::uint32_t Now() override;
-    void RenderCellText(int cellIndex, std::u16string_view ch) override;
-    void RenderCollectedLines() override;
-    int CollectedLineTextWidth(int k) override;
-    void RenderWrittenFormLines() override;
     void PresentFrameNow() override { RenderFrame(); }
-    void PrepareSpeech(const std::vector<std::u16string>& speechTexts) override;
-    void SpeakSync(const std::u16string& speechText) override;
-    void RestartSound(int channel) override;
     void ProcessMessages() override;
-    void RenderTitle(const std::string& utf8) override;
     void ReportMusicError(const std::string& message) override;
 
 private:
@@ -95,20 +89,23 @@ private:
     std::string programFolder_;
     std::string userDataFolder_;
 
+    // Each member only uses those declared before it, so each goes before what it uses. The
+    // display goes last: the textures live on it. A text texture is drawn again with its writer.
     std::unique_ptr<gfx::Display> display_;
-    std::unique_ptr<gfx::SpriteQueue> scene_;
-    std::unique_ptr<scene::TextWriters> writers_;
     std::unique_ptr<audio::AudioDevice> audio_;
-    std::unique_ptr<audio::EffectChannels> effects_;
+    std::unique_ptr<scene::TextWriters> writers_;
     std::unique_ptr<scene::TextureInventory> textures_;
-    std::unique_ptr<speech::Speech> speech_;
+    std::unique_ptr<gfx::SpriteQueue> scene_;
+    std::unique_ptr<EffectSounds> sounds_;
+    std::unique_ptr<SpeechVoice> voice_;
     std::unique_ptr<audio::MusicPlayer> musicPlayer_;
-    std::unique_ptr<music::BackgroundMusic> music_;
     std::unique_ptr<catalogue::Catalogue> catalogue_;
     std::unique_ptr<common::Random> random_;
-    std::unique_ptr<play::Game> game_;
-    std::optional<ExitRules> exitRules_;
     play::GameState state_;
+    std::unique_ptr<scene::SceneText> sceneText_;
+    std::unique_ptr<play::Game> game_;
+    std::unique_ptr<music::BackgroundMusic> music_;
+    std::optional<ExitRules> exitRules_;
     scene::FrameComposer composer_;
     std::unique_ptr<TickTrace> tickTrace_;
 

@@ -94,7 +94,7 @@ bool TMRNMainForm::FormCloseQuery()
 
 bool TMRNMainForm::SpeechPlaying() const
 {
-    return speech_ && speech_->IsPlaying();
+    return voice_ && voice_->Speaking();
 }
 
 } // namespace mironea::host

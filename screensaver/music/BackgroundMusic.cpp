@@ -1,8 +1,8 @@
 // Background music: set up once after start, restarted or moved to the next track when it ends.
 #include "screensaver/music/BackgroundMusic.h"
 
-#include "screensaver/music/MusicFiles.h"
 #include "screensaver/common/ClockTimes.h"
+#include "screensaver/music/MusicFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,8 +11,10 @@ namespace mironea::music {
 
 namespace fs = std::filesystem;
 
-BackgroundMusic::BackgroundMusic(MusicHost& host, audio::MusicPlayback& player, common::Random& random)
+BackgroundMusic::BackgroundMusic(
+    MusicHost& host, TitleDisplay& title, audio::MusicPlayback& player, common::Random& random)
     : host_(host)
+    , title_(title)
     , player_(player)
     , random_(random)
 {
@@ -224,7 +226,7 @@ void BackgroundMusic::OpenCurrentTrack()
 
 void BackgroundMusic::RenderTitle()
 {
-    host_.RenderTitle(MusicTitle(state_.MusicFileName));
+    title_.RenderTitle(MusicTitle(state_.MusicFileName));
 }
 
 } // namespace mironea::music

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "platform/audio/MusicPlayback.h"
+#include "screensaver/common/Random.h"
 #include "screensaver/music/MusicHost.h"
 #include "screensaver/music/MusicState.h"
 #include "screensaver/music/TrackSearch.h"
-#include "screensaver/common/Random.h"
 #include "screensaver/settings/MusicSettingsReader.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ public:
     // Ticks between two looks at whether a MIDI track still plays.
     static constexpr int MidiPollInterval = 40;
 
-    BackgroundMusic(MusicHost& host, audio::MusicPlayback& player, common::Random& random);
+    BackgroundMusic(MusicHost& host, TitleDisplay& title, audio::MusicPlayback& player, common::Random& random);
 
     // True on the first tick at least SetUpDelay after startTime, until MusicSetUp has run.
     bool MusicSetUpDue(std::uint32_t startTime) const;
@@ -58,6 +58,7 @@ private:
     void RenderTitle();
 
     MusicHost& host_;
+    TitleDisplay& title_;
     audio::MusicPlayback& player_;
     common::Random& random_;
     MusicState state_;

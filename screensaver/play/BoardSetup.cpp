@@ -28,13 +28,13 @@ void Game::SetupBoard()
         placedTexts[slot] = catalogue_.ReadingCharacters(state_.BoardProverbs[slot]);
     CutLastProverb(sum, placedTexts);
     LayoutCollectedLines();
-    host_.ProcessMessages();
+    host_.Window.ProcessMessages();
 
     PlaceProverbs(placedTexts);
     PutSnailOnEmptyCell();
     state_.WalkEnabled = true;
     PrepareBoardSpeech();
-    host_.RestartSound(0);
+    host_.Sounds.RestartSound(Sound::BoardStart);
 }
 
 // Also empties every cell, so that a board left unfinished cannot leave too few free cells.
@@ -108,7 +108,7 @@ void Game::PlaceChar(const CellTexts& text, int slot, int pos)
     cell.Pos = pos;
     const int pickedLast = state_.PickDirection == 0 ? static_cast<int>(text.size()) : 1;
     cell.IsLast = pos == pickedLast;
-    host_.RenderCellText(CellIndex(row, col), cell.Ch);
+    host_.Text.RenderCellText(CellIndex(row, col), cell.Ch);
 }
 
 // The new character must touch the empty cells, and they must stay one region. The empty cells
@@ -207,7 +207,7 @@ void Game::PrepareBoardSpeech()
         if (!speech.empty())
             speechTexts.push_back(speech);
     }
-    host_.PrepareSpeech(speechTexts);
+    host_.Speech.PrepareSpeech(speechTexts);
 }
 
 } // namespace mironea::play

@@ -1,6 +1,6 @@
 // A completed proverb: the collected and written-form lines, the speech, the pause between boards.
-#include "screensaver/play/Game.h"
 #include "screensaver/common/ClockTimes.h"
+#include "screensaver/play/Game.h"
 
 #include "platform/text/Characters.h"
 
@@ -18,7 +18,7 @@ void Game::CompleteProverb(int number)
     state_.ShownWrittenForm = entry.WrittenForm;
     ShowWrittenForm();
     if (!entry.SpeechText.empty())
-        host_.SpeakSync(entry.SpeechText);
+        host_.Speech.SpeakSync(entry.SpeechText);
     ++state_.CompletedCount;
     state_.ProverbJustCompleted = true;
     state_.WalkEnabled = true;
@@ -27,13 +27,14 @@ void Game::CompleteProverb(int number)
 // The clock is read after the speech, so the pause counts from its end.
 void Game::FinishBoard()
 {
-    state_.BoardEndTime = common::TimeStamp(host_.Now());
+    state_.BoardEndTime = common::TimeStamp(host_.Window.Now());
     state_.WalkEnabled = false;
 }
 
 void Game::PauseBlock()
 {
-    if (state_.BoardEndTime == 0 || !common::IntervalPassed(host_.Now(), state_.BoardEndTime, PauseBetweenBoards))
+    if (state_.BoardEndTime == 0
+        || !common::IntervalPassed(host_.Window.Now(), state_.BoardEndTime, PauseBetweenBoards))
         return;
     state_.BoardEndTime = 0;
     state_.ShownWrittenForm.clear();
@@ -46,7 +47,7 @@ void Game::LayoutCollectedLines()
     const std::u16string_view first = text::FirstCharacters(collected, CollectedLineLength);
     state_.CollectedLine[0] = first;
     state_.CollectedLine[1] = collected.substr(first.size());
-    host_.RenderCollectedLines();
+    host_.Text.RenderCollectedLines();
 }
 
 void Game::ShowWrittenForm()
@@ -57,10 +58,10 @@ void Game::ShowWrittenForm()
         line = part;
         rest.remove_prefix(part.size());
     }
-    host_.RenderWrittenFormLines();
+    host_.Text.RenderWrittenFormLines();
     // The frame shown before the speech is a frame like any other: the snail's cycle counts it.
     AdvanceSnailAnimation();
-    host_.PresentFrameNow();
+    host_.Window.PresentFrameNow();
 }
 
 } // namespace mironea::play

@@ -11,7 +11,7 @@ constexpr std::uint32_t RestAfterBoardStart = 3000;
 
 } // namespace
 
-Game::Game(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost& host)
+Game::Game(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost host)
     : state_(state)
     , catalogue_(catalogue)
     , random_(random)
@@ -25,7 +25,7 @@ void Game::StartBoard()
     SetupBoard();
     PlanFirstWalk();
     state_.ProverbJustCompleted = false;
-    state_.NextStepTime = common::TimeStamp(host_.Now() + RestAfterBoardStart);
+    state_.NextStepTime = common::TimeStamp(host_.Window.Now() + RestAfterBoardStart);
 }
 
 const std::u16string& Game::Reading(int number) const

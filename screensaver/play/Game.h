@@ -2,10 +2,10 @@
 #pragma once
 
 #include "screensaver/catalogue/Catalogue.h"
+#include "screensaver/common/Random.h"
 #include "screensaver/play/GameState.h"
 #include "screensaver/play/PlayHost.h"
 #include "screensaver/play/ProverbChooser.h"
-#include "screensaver/common/Random.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ using CellTexts = std::vector<std::u16string>;
 
 class Game {
 public:
-    Game(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost& host);
+    Game(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost host);
 
     // SetupBoard, PlanFirstWalk, and the snail rests 3 s (the window's show and the next board).
     void StartBoard();
@@ -82,7 +82,7 @@ private:
     GameState& state_;
     const catalogue::Catalogue& catalogue_;
     common::Random& random_;
-    PlayHost& host_;
+    PlayHost host_;
     ProverbChooser chooser_;
     bool crossCharacters_ = false; // the search may pass over characters (no path otherwise)
 };

@@ -1,7 +1,7 @@
 // Path planning: the next character to pick and a depth-first walk to it through empty cells.
+#include "screensaver/common/ClockTimes.h"
 #include "screensaver/play/BoardGrid.h"
 #include "screensaver/play/Game.h"
-#include "screensaver/common/ClockTimes.h"
 
 #include <cassert>
 
@@ -28,7 +28,7 @@ void Game::PlanNextWalk()
     if (state_.ProverbJustCompleted) {
         const int slot = picked.Slot - 1;
         const int length = catalogue_.ReadingLength(state_.BoardProverbs[slot]);
-        state_.NextStepTime = common::TimeStamp(host_.Now() + RestAfterProverb);
+        state_.NextStepTime = common::TimeStamp(host_.Window.Now() + RestAfterProverb);
         AimAt(slot, fromStart ? 1 : length);
     } else {
         AimAt(picked.Slot, fromStart ? picked.Pos + 1 : picked.Pos - 1);

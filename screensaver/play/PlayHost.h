@@ -1,5 +1,6 @@
-// Everything the game needs from outside: the clock, text rendering, the frame, sound, speech.
-// The host (the main window) implements it; tests implement it with fakes.
+// Everything the game needs from outside, as small adapters the host hands over: the window (clock,
+// an immediate frame, pending messages), text rendering, the two sound effects and the voice.
+// The main window builds them over its textures, writers, channels and speech; tests hand fakes.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +10,20 @@
 
 namespace mironea::play {
 
-class PlayHost {
+class GameWindow {
 public:
-    virtual ~PlayHost() = default;
+    virtual ~GameWindow() = default;
 
     virtual std::uint32_t Now() = 0;
+    // Draws and presents the state as it is now, at once (the frame at a completion, before its speech).
+    virtual void PresentFrameNow() = 0;
+    // Lets pending window messages (input) be handled once.
+    virtual void ProcessMessages() = 0;
+};
+
+class TextRendering {
+public:
+    virtual ~TextRendering() = default;
 
     // Renders the character of cell row * 9 + column into that cell's texture.
     virtual void RenderCellText(int cellIndex, std::u16string_view ch) = 0;
@@ -23,17 +33,36 @@ public:
     virtual int CollectedLineTextWidth(int k) = 0;
     // Renders GameState::WrittenFormLine[0..2] with their boxes.
     virtual void RenderWrittenFormLines() = 0;
-    // Draws and presents the state as it is now, at once (the frame at a completion, before its speech).
-    virtual void PresentFrameNow() = 0;
+};
+
+enum class Sound {
+    BoardStart, // a new board has been set up
+    Pickup, // the snail has picked a character up
+};
+
+class SoundEffects {
+public:
+    virtual ~SoundEffects() = default;
+
+    // Plays the sound from its beginning, cutting off what it still plays.
+    virtual void RestartSound(Sound sound) = 0;
+};
+
+class Voice {
+public:
+    virtual ~Voice() = default;
 
     // The board's speech texts, so that they can be synthesized ahead of their completion.
     virtual void PrepareSpeech(const std::vector<std::u16string>& speechTexts) = 0;
     // Speaks the speech text and returns when it has been spoken.
     virtual void SpeakSync(const std::u16string& speechText) = 0;
-    // Plays sound channel 0 (board start) or 1 (pickup) from its beginning.
-    virtual void RestartSound(int channel) = 0;
-    // Lets pending window messages (input) be handled once.
-    virtual void ProcessMessages() = 0;
+};
+
+struct PlayHost {
+    GameWindow& Window;
+    TextRendering& Text;
+    SoundEffects& Sounds;
+    Voice& Speech;
 };
 
 } // namespace mironea::play

@@ -1,6 +1,6 @@
 // The snail's steps along its planned walk and the pickup of the character at its end.
-#include "screensaver/play/Game.h"
 #include "screensaver/common/ClockTimes.h"
+#include "screensaver/play/Game.h"
 
 #include <algorithm>
 
@@ -8,7 +8,6 @@ namespace mironea::play {
 
 namespace {
 
-constexpr int PickupSoundChannel = 1;
 constexpr int FacingRight = 0;
 constexpr int FacingLeft = 1;
 
@@ -18,7 +17,7 @@ void Game::StepBlock()
 {
     if (!state_.WalkEnabled || state_.NextStepTime == 0)
         return;
-    const std::uint32_t now = host_.Now();
+    const std::uint32_t now = host_.Window.Now();
     if (!common::IntervalPassed(now, state_.NextStepTime, state_.StepInterval))
         return;
     state_.NextStepTime = common::TimeStamp(now);
@@ -42,7 +41,7 @@ void Game::StepBlock()
 // until it has landed.
 void Game::PickUpChar()
 {
-    host_.RestartSound(PickupSoundChannel);
+    host_.Sounds.RestartSound(Sound::Pickup);
     state_.WalkEnabled = false;
     state_.PathFound = false;
     if (state_.ProverbJustCompleted) {
@@ -57,7 +56,7 @@ void Game::PickUpChar()
     const int line = CollectedTargetLine();
     int targetX = state_.CollectedLineX[line];
     if (state_.PickDirection == 0 && !state_.CollectedLine[line].empty())
-        targetX += host_.CollectedLineTextWidth(line);
+        targetX += host_.Text.CollectedLineTextWidth(line);
     const double frames = FlightFrames();
     flight.StepX = static_cast<float>((targetX - flight.CurX) / frames);
     flight.StepY = static_cast<float>((state_.CollectedLineY[line] - flight.CurY) / frames);

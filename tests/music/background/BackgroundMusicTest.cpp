@@ -27,7 +27,7 @@ protected:
     FakeHost host;
     FakePlayer player;
     common::Random random{20240607};
-    BackgroundMusic music{host, player, random};
+    BackgroundMusic music{host, host, player, random};
 
     // The set-up and the watch of the same tick, as the host runs them; a folder's tracks come
     // with the first watch after its search has ended.
@@ -172,7 +172,7 @@ TEST_F(BackgroundMusicTest, ExtensionCaseDoesNotChangeTheWayAFileIsWatched)
         FakePlayer fresh;
         FakeHost freshHost;
         common::Random freshRandom{1};
-        BackgroundMusic own(freshHost, fresh, freshRandom);
+        BackgroundMusic own(freshHost, freshHost, fresh, freshRandom);
         fresh.playing = true;
         freshHost.now = SetUpTime;
         own.MusicSetUp(MusicSettings{true, 1, folder.AddFile(name), ""});

@@ -36,7 +36,7 @@ private:
     std::string open_;
 };
 
-class FakeHost : public MusicHost {
+class FakeHost : public MusicHost, public TitleDisplay {
 public:
     std::uint32_t now = 0;
     int messageRuns = 0;

@@ -1,6 +1,7 @@
 // The Speech object: plays to the end on the speech channel, and stays silent without voice or device.
-#include "platform/speech/Levelling.h"
 #include "platform/speech/Speech.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/speech/Levelling.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -75,7 +76,7 @@ TEST(Speech, WithoutTheVoiceSpeaksNothing)
     EXPECT_FALSE(speech->HasVoice());
     speech->PlaySync(Proverb);
     EXPECT_FALSE(speech->IsPlaying());
-    EXPECT_EQ(Mix_Playing(Speech::SpeechChannel), 0);
+    EXPECT_EQ(Mix_Playing(audio::AudioDevice::SpeechChannel), 0);
 }
 
 TEST(Speech, PlaysThePreparedProverbToItsLastSample)
@@ -112,7 +113,7 @@ TEST(Speech, PlaysThePreparedProverbToItsLastSample)
 
     ASSERT_TRUE(sawPlaying) << "IsPlaying was never true";
     EXPECT_FALSE(speech->IsPlaying());
-    EXPECT_EQ(Mix_Playing(Speech::SpeechChannel), 0);
+    EXPECT_EQ(Mix_Playing(audio::AudioDevice::SpeechChannel), 0);
     // Between the start and the return the device took in the whole clip, less a buffer and the
     // watcher's lag.
     const double bytesPerSecond = DeviceRate * DeviceChannels * sizeof(std::int16_t);
@@ -136,7 +137,7 @@ TEST(Speech, EmptyOrUnknownTextReturnsAtOnce)
         GTEST_SKIP() << "the HTS voice is not installed";
     for (const std::u16string text : {u"", u"鬼金棒!"}) {
         speech->PlaySync(text);
-        EXPECT_EQ(Mix_Playing(Speech::SpeechChannel), 0);
+        EXPECT_EQ(Mix_Playing(audio::AudioDevice::SpeechChannel), 0);
     }
 }
 

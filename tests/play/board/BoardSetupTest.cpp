@@ -185,7 +185,7 @@ TEST(BoardSetupTest, ANewBoardPreparesItsSpeechAndSoundsTheStartEffect)
     board.game.SetupBoard();
 
     EXPECT_EQ(board.host.prepared, std::vector<std::u16string>{spoken.SpeechText});
-    EXPECT_EQ(board.host.sounds, std::vector<int>{0});
+    EXPECT_EQ(board.host.sounds, std::vector<Sound>{Sound::BoardStart});
     EXPECT_EQ(board.host.messageRounds, 1);
     EXPECT_TRUE(board.state.WalkEnabled);
 }

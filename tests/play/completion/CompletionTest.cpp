@@ -101,7 +101,7 @@ TEST(CompletionTest, TheNextBoardComes3SecondsAfterTheSpeechEnded)
 
     board.host.sounds.clear();
     ASSERT_TRUE(board.TickUntil([&] { return !board.host.sounds.empty(); }));
-    EXPECT_EQ(board.host.sounds, std::vector<int>{0});
+    EXPECT_EQ(board.host.sounds, std::vector<Sound>{Sound::BoardStart});
     EXPECT_EQ(board.host.clock, spokenAt + 3000);
     EXPECT_EQ(board.state.BoardEndTime, 0u);
     EXPECT_EQ(board.state.ShownWrittenForm, u"");

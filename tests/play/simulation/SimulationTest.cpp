@@ -29,7 +29,7 @@ public:
         : state_(MakeState())
         , random_(20240601)
         , host_(state_)
-        , game_(state_, catalogue, random_, host_)
+        , game_(state_, catalogue, random_, host_.Adapters())
         , catalogue_(catalogue)
     {
         state_.KaitoMode = simulation.kaitoMode;
@@ -37,7 +37,7 @@ public:
         state_.StepInterval = 200;
         host_.speechMillis = 900;
         host_.onPlaced = [this](int cell) { CheckPlacement(cell); };
-        host_.onSound = [this](int channel) { channel == 0 ? CheckSetup() : RecordPickup(); };
+        host_.onSound = [this](Sound sound) { sound == Sound::BoardStart ? CheckSetup() : RecordPickup(); };
     }
 
     // Plays until `boards` boards are finished; returns the number finished.

@@ -32,11 +32,11 @@ void FakeHost::SpeakSync(const std::u16string& speechText)
     clock += speechMillis;
 }
 
-void FakeHost::RestartSound(int channel)
+void FakeHost::RestartSound(Sound sound)
 {
-    sounds.push_back(channel);
+    sounds.push_back(sound);
     if (onSound)
-        onSound(channel);
+        onSound(sound);
 }
 
 void FakeHost::ClearRecords()

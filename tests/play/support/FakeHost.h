@@ -14,7 +14,7 @@ namespace mironea::play::testing {
 constexpr int PixelsPerCharacter = 15;
 constexpr int TickMillis = 25;
 
-class FakeHost : public PlayHost {
+class FakeHost : public GameWindow, public TextRendering, public SoundEffects, public Voice {
 public:
     explicit FakeHost(const GameState& state)
         : state_(state)
@@ -29,21 +29,23 @@ public:
     void PresentFrameNow() override;
     void PrepareSpeech(const std::vector<std::u16string>& speechTexts) override { prepared = speechTexts; }
     void SpeakSync(const std::u16string& speechText) override;
-    void RestartSound(int channel) override;
+    void RestartSound(Sound sound) override;
     void ProcessMessages() override { ++messageRounds; }
 
     void ClearRecords();
+    // What the game is handed: this one fake for all of it.
+    PlayHost Adapters() { return {*this, *this, *this, *this}; }
 
     std::uint32_t clock = 0;
     int speechMillis = 0; // how long SpeakSync keeps the game waiting
     std::function<void(int cellIndex)> onPlaced;
-    std::function<void(int channel)> onSound;
+    std::function<void(Sound sound)> onSound;
 
     std::vector<int> placedCells;
     std::vector<std::u16string> firstLineRenders;
     std::vector<std::u16string> spoken;
     std::vector<std::u16string> prepared;
-    std::vector<int> sounds;
+    std::vector<Sound> sounds;
     int writtenFormRenders = 0;
     int presentedFrames = 0;
     // What the frame presented at once showed: the collected text and the written form, and how

@@ -23,8 +23,8 @@ struct PlayFixture {
     GameState state = MakeState();
     catalogue::Catalogue catalogue;
     common::Random random;
-    FakeHost host { state };
-    Game game { state, catalogue, random, host };
+    FakeHost host{state};
+    Game game{state, catalogue, random, host.Adapters()};
 };
 
 } // namespace mironea::play::testing

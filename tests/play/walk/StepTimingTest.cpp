@@ -94,7 +94,7 @@ TEST(StepTest, ATwoCellPathPicksUpOnTheFirstStep)
         snail = now;
         return !board.host.sounds.empty();
     }));
-    EXPECT_EQ(board.host.sounds, std::vector<int>{1});
+    EXPECT_EQ(board.host.sounds, std::vector<Sound>{Sound::Pickup});
     EXPECT_EQ(board.host.clock, 5000u + board.state.StepInterval);
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(snail, Cell(0, 1));
