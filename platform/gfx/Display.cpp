@@ -1,29 +1,21 @@
-// The scene's window, its renderer and the 800 × 600 scene target that each frame is drawn into.
+// The scene's window and the pixels that each frame is drawn into, sent to the X server where they changed.
 #include "platform/gfx/Display.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 
 #include "platform/gfx/SceneFit.h"
-#include "platform/gfx/Texture.h"
 
 namespace mironea::gfx {
 
 namespace {
 
-// Without a GPU render node OpenGL would only be emulated on the CPU, and loading that emulation
-// takes most of a second; SDL's own software renderer starts at once and draws this 2D scene as fast.
-// Settings the user made in the environment still win.
-void PreferSoftwareRenderingWithoutGpu()
+// The scene is drawn on the CPU and only its changed parts go to the X server. Through a GPU texture
+// the whole window would be sent every time, and without a GPU OpenGL is emulated on the CPU and
+// takes most of a second to load. Settings the user made in the environment still win.
+void KeepTheWindowsPixelsInMemory()
 {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-        if (entry.path().filename().string().starts_with("renderD"))
-            return;
-    }
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
@@ -45,14 +37,6 @@ std::string NoDisplayMessage()
     return std::string("Cannot open the display: no X server answers at DISPLAY=") + display + ".";
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window)
-{
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    return renderer;
-}
-
 } // namespace
 
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string* error)
@@ -61,7 +45,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     // window the host is the screensaver.
     const bool hosted = options.HostWindow.has_value();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, hosted ? "1" : "0");
-    PreferSoftwareRenderingWithoutGpu();
+    KeepTheWindowsPixelsInMemory();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("Cannot open the display: ") + SDL_GetError();
         return nullptr;
@@ -76,13 +60,6 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     if (!display->placement_)
         return nullptr;
     display->window_ = display->placement_->Window();
-    display->renderer_ = CreateRenderer(display->window_);
-    if (!display->renderer_) {
-        *error = std::string("Cannot create a renderer: ") + SDL_GetError();
-        return nullptr;
-    }
-    if (!display->CreateSceneTarget(error))
-        return nullptr;
     if (!hosted)
         SDL_DisableScreenSaver();
     return display;
@@ -90,12 +67,6 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
 
 Display::~Display()
 {
-    // The renderer frees its textures: drop every pointer to them first.
-    Texture::ReleaseAllGpu();
-    if (scene_)
-        SDL_DestroyTexture(scene_);
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
     placement_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -126,10 +97,6 @@ bool LosesThePicture(const SDL_Event& event)
 
 void Display::HandleEvent(const SDL_Event& event)
 {
-    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-        resetPending_ = true;
-        fullFrameDue_ = true;
-    }
     if (LosesThePicture(event))
         fullFrameDue_ = true;
 }
@@ -139,39 +106,20 @@ bool Display::TakeFullFrameRequest()
     return std::exchange(fullFrameDue_, false);
 }
 
-bool Display::BeginFrame()
+SDL_Surface* Display::Canvas()
 {
-    if (resetPending_) {
-        // The lost frame is skipped; every texture uploads again before the next one.
-        Texture::ReleaseAllGpu();
-        if (scene_)
-            SDL_DestroyTexture(scene_);
-        scene_ = nullptr;
-        std::string error;
-        resetPending_ = !CreateSceneTarget(&error);
-        return false;
-    }
-    return SDL_SetRenderTarget(renderer_, scene_) == 0;
+    return SDL_GetWindowSurface(window_);
 }
 
-void Display::Clear(std::uint32_t argb)
+SDL_Rect Display::SceneArea(const SDL_Surface& canvas)
 {
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
-        static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
-    SDL_RenderClear(renderer_);
+    return FitScene(canvas.w, canvas.h);
 }
 
-void Display::EndFrame()
+void Display::Present(const std::vector<SDL_Rect>& areas)
 {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    const SDL_Rect fit = FitScene(outputWidth, outputHeight);
-    SDL_RenderCopy(renderer_, scene_, nullptr, &fit);
-    SDL_RenderPresent(renderer_);
+    if (!areas.empty())
+        SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }
 
 SDL_Point Display::ToScene(int windowX, int windowY) const
@@ -195,19 +143,6 @@ void Display::ShowCursor(bool visible)
 std::uint32_t Display::WindowId() const
 {
     return SDL_GetWindowID(window_);
-}
-
-bool Display::CreateSceneTarget(std::string* error)
-{
-    scene_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, SceneWidth, SceneHeight);
-    if (!scene_) {
-        *error = std::string("Cannot create the scene: ") + SDL_GetError();
-        return false;
-    }
-    // The scene is opaque where it lands; linear filtering keeps text even when scaled by a fraction.
-    SDL_SetTextureBlendMode(scene_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(scene_, SDL_ScaleModeLinear);
-    return true;
 }
 
 } // namespace mironea::gfx

@@ -1,9 +1,10 @@
-// The scene's window, its renderer and the 800 × 600 scene target that each frame is drawn into.
+// The scene's window and the pixels that each frame is drawn into, sent to the X server where they changed.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
@@ -21,17 +22,17 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    // The host passes every event; render resets, exposes, resizes and monitor changes are noticed here.
+    // The host passes every event; exposes, resizes and monitor changes are noticed here.
     void HandleEvent(const SDL_Event& event);
     // Whether the window lost or changed its picture since the last call: the next frame must be
     // drawn whole, even when it equals the last one.
     bool TakeFullFrameRequest();
-    // False when the renderer was reset since the last frame: skip this frame.
-    bool BeginFrame();
-    void Clear(std::uint32_t argb);
-    SDL_Renderer* Renderer() { return renderer_; }
-    // Shows the scene scaled to fit the window with black bars, and presents.
-    void EndFrame();
+    // The window's pixels at its present size; null when it has none to give.
+    SDL_Surface* Canvas();
+    // Where the 800 × 600 scene lands in the canvas: scaled to fit, aspect kept, centred.
+    static SDL_Rect SceneArea(const SDL_Surface& canvas);
+    // Sends these areas of the canvas to the screen.
+    void Present(const std::vector<SDL_Rect>& areas);
 
     SDL_Point ToScene(int windowX, int windowY) const;
     void ShowCursor(bool visible);
@@ -42,13 +43,9 @@ public:
 
 private:
     Display() = default;
-    bool CreateSceneTarget(std::string* error);
 
     std::unique_ptr<SceneWindow> placement_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* scene_ = nullptr;
-    bool resetPending_ = false;
     bool fullFrameDue_ = true;
 };
 

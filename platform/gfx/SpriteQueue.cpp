@@ -1,36 +1,13 @@
-// The frame's textured rectangles, queued in painter's order and drawn alpha-blended in one pass;
-// the last frame drawn is kept for comparison.
+// The frame's textured quads, queued in painter's order and drawn alpha-blended into the window at
+// its own resolution; only what changed since the last frame drawn is drawn again.
 #include "platform/gfx/SpriteQueue.h"
 
-#include <SDL2/SDL.h>
+#include <SDL2/SDL_surface.h>
 
+#include "platform/gfx/SpriteCanvas.h"
 #include "platform/gfx/Texture.h"
 
 namespace mironea::gfx {
-
-namespace {
-
-// Every sprite of the scene is an axis-aligned rectangle of one colour: SDL's rectangle copy draws
-// it far faster than its triangle path, which matters most with the software renderer.
-void CopyRectangle(SDL_Renderer* renderer, SDL_Texture* gpu, const Texture& texture, const SpriteQueue::Sprite& sprite)
-{
-    const SpriteQueue::Vertex& topLeft = sprite.vertices[0];
-    const SpriteQueue::Vertex& bottomRight = sprite.vertices[3];
-    // Texture coordinates are fractions of the picture.
-    const auto w = static_cast<float>(texture.Width());
-    const auto h = static_cast<float>(texture.Height());
-    SDL_Rect source{static_cast<int>(topLeft.u * w + 0.5f), static_cast<int>(topLeft.v * h + 0.5f),
-        static_cast<int>((bottomRight.u - topLeft.u) * w + 0.5f),
-        static_cast<int>((bottomRight.v - topLeft.v) * h + 0.5f)};
-    SDL_FRect target{
-        sprite.x + topLeft.dx, sprite.y + topLeft.dy, bottomRight.dx - topLeft.dx, bottomRight.dy - topLeft.dy};
-    const auto channel = [&](int shift) { return static_cast<Uint8>(topLeft.argb >> shift); };
-    SDL_SetTextureColorMod(gpu, channel(16), channel(8), channel(0));
-    SDL_SetTextureAlphaMod(gpu, channel(24));
-    SDL_RenderCopyF(renderer, gpu, &source, &target);
-}
-
-} // namespace
 
 void SpriteQueue::Queue(Texture& texture, float x, float y, const std::array<Vertex, 4>& vertices)
 {
@@ -45,15 +22,29 @@ void SpriteQueue::DrawSprite(Texture& texture, int x, int y, std::uint32_t argb)
         {Vertex{0, 0, argb, 0, 0}, Vertex{w, 0, argb, 1, 0}, Vertex{0, h, argb, 0, 1}, Vertex{w, h, argb, 1, 1}});
 }
 
-void SpriteQueue::Draw(SDL_Renderer* renderer)
+std::vector<SDL_Rect> SpriteQueue::Draw(SDL_Surface& canvas, const SDL_Rect& sceneArea)
 {
-    for (const Sprite& sprite : sprites_) {
-        if (SDL_Texture* gpu = sprite.texture->Gpu(renderer))
-            CopyRectangle(renderer, gpu, *sprite.texture, sprite);
-    }
+    std::vector<PlacedSprite> placed;
+    placed.reserve(sprites_.size());
+    for (const Sprite& sprite : sprites_)
+        placed.push_back(PlaceSprite(sprite, sceneArea));
+
+    const SDL_Rect whole{0, 0, canvas.w, canvas.h};
+    std::vector<SDL_Rect> areas = LastFrameStillShown(canvas, sceneArea)
+        ? ChangedAreas(lastDrawn_, lastDrawnTargets_, sprites_, placed, sceneArea)
+        : std::vector<SDL_Rect>{whole};
+    for (const SDL_Rect& area : areas)
+        DrawArea(canvas, placed, area, sceneArea);
+
     lastDrawn_.swap(sprites_);
-    lastDrawnKnown_ = true;
     sprites_.clear();
+    lastDrawnTargets_.clear();
+    for (const PlacedSprite& sprite : placed)
+        lastDrawnTargets_.push_back(sprite.target);
+    lastDrawnKnown_ = true;
+    lastCanvas_ = whole;
+    lastSceneArea_ = sceneArea;
+    return areas;
 }
 
 bool SpriteQueue::Changed() const
@@ -64,7 +55,14 @@ bool SpriteQueue::Changed() const
 void SpriteQueue::ForgetLastFrame()
 {
     lastDrawn_.clear();
+    lastDrawnTargets_.clear();
     lastDrawnKnown_ = false;
+}
+
+bool SpriteQueue::LastFrameStillShown(const SDL_Surface& canvas, const SDL_Rect& sceneArea) const
+{
+    const SDL_Rect whole{0, 0, canvas.w, canvas.h};
+    return lastDrawnKnown_ && SDL_RectEquals(&whole, &lastCanvas_) && SDL_RectEquals(&sceneArea, &lastSceneArea_);
 }
 
 } // namespace mironea::gfx

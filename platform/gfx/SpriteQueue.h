@@ -1,12 +1,14 @@
-// The frame's textured quads, queued in painter's order and drawn alpha-blended in one pass; the
-// last frame drawn is kept, so that a frame equal to it need not be drawn again.
+// The frame's textured quads, queued in painter's order and drawn alpha-blended into the window at
+// its own resolution; only what changed since the last frame drawn is drawn again.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-struct SDL_Renderer;
+#include <SDL2/SDL_rect.h>
+
+struct SDL_Surface;
 
 namespace mironea::gfx {
 
@@ -33,13 +35,18 @@ public:
     void Queue(Texture& texture, float x, float y, const std::array<Vertex, 4>& vertices);
     // The whole image at its pixel size with its top-left corner at (x, y).
     void DrawSprite(Texture& texture, int x, int y, std::uint32_t argb);
-    // Draws every queued sprite in order (texture × vertex colour, alpha blended), then keeps them as
-    // the last frame drawn and empties the queue.
-    void Draw(SDL_Renderer* renderer);
+
+    // Draws the queued frame into the canvas with the 800 × 600 scene scaled into sceneArea: each
+    // sprite's texture at that scale, copied pixel for pixel (texture × vertex colour, alpha blended),
+    // clipped to the scene. Only the areas where the frame differs from the last one drawn are drawn
+    // again; a first frame, one after ForgetLastFrame and one on another canvas or scene area is drawn
+    // whole, black bars included. Returns the areas drawn, keeps the frame as the last one drawn and
+    // empties the queue.
+    std::vector<SDL_Rect> Draw(SDL_Surface& canvas, const SDL_Rect& sceneArea);
     // Whether the queued frame differs from the last one drawn in any sprite: its texture or that
     // texture's pixels, place, colour or part of the texture. True after ForgetLastFrame.
     bool Changed() const;
-    // The next frame is drawn whatever it holds (the window was exposed, resized or reset).
+    // The next frame is drawn whole whatever it holds (the window was exposed, resized or replaced).
     void ForgetLastFrame();
 
     // Drops the queued sprites without drawing them.
@@ -49,9 +56,14 @@ public:
     const std::vector<Sprite>& Sprites() const { return sprites_; }
 
 private:
+    bool LastFrameStillShown(const SDL_Surface& canvas, const SDL_Rect& sceneArea) const;
+
     std::vector<Sprite> sprites_;
     std::vector<Sprite> lastDrawn_;
+    std::vector<SDL_Rect> lastDrawnTargets_; // where each of lastDrawn_ landed in the canvas
     bool lastDrawnKnown_ = false;
+    SDL_Rect lastCanvas_{};
+    SDL_Rect lastSceneArea_{};
 };
 
 } // namespace mironea::gfx

@@ -2,6 +2,7 @@
 #include "platform/gfx/TextWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
@@ -49,12 +50,14 @@ TextWriter::~TextWriter()
 
 void TextWriter::SetFaceName(const std::string& faceName)
 {
+    scaled_.reset();
     faceName_ = faceName;
     fontStale_ = true;
 }
 
 void TextWriter::SetPixelHeight(int px)
 {
+    scaled_.reset();
     pixelHeight_ = std::abs(px);
     fontStale_ = true;
 }
@@ -66,6 +69,7 @@ void TextWriter::SetPointSize(int pt)
 
 void TextWriter::SetStyleBits(std::uint8_t bits)
 {
+    scaled_.reset();
     styleBits_ = bits & (StyleBold | StyleItalic | StyleUnderline | StyleStrikeOut);
     fontStale_ = true;
 }
@@ -98,6 +102,18 @@ void TextWriter::Draw(Texture& into, std::string_view utf8)
     }
     into.WritePixels(0, 0, argb->w, argb->h, glyphs.data(), argb->w);
     SDL_FreeSurface(argb);
+}
+
+TextWriter& TextWriter::Scaled(float scale)
+{
+    if (!scaled_ || scaledFor_ != scale) {
+        scaled_ = std::make_unique<TextWriter>();
+        scaled_->SetFaceName(faceName_);
+        scaled_->SetStyleBits(styleBits_);
+        scaled_->SetPixelHeight(std::max(1, static_cast<int>(std::lround(pixelHeight_ * scale))));
+        scaledFor_ = scale;
+    }
+    return *scaled_;
 }
 
 const std::string& TextWriter::FontFile()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ public:
     // Draws at (0, 0); each glyph replaces the pixels under it; clipped to the texture.
     void Draw(Texture& into, std::string_view utf8);
 
+    // The same face and style with the em height times scale, for drawing at a screen's scale; kept
+    // until this writer's settings or the scale change.
+    TextWriter& Scaled(float scale);
+
     // The font file that the face name resolved to (empty when none could be opened).
     const std::string& FontFile();
 
@@ -64,6 +69,8 @@ private:
     TTF_Font* standIn_ = nullptr; // opened when first needed; may be font_ itself
     bool standInTried_ = false;
     bool fontStale_ = true;
+    std::unique_ptr<TextWriter> scaled_;
+    float scaledFor_ = 0;
 };
 
 } // namespace mironea::gfx

@@ -1,24 +1,18 @@
-// A picture or text image with a CPU copy of every ARGB pixel; the GPU copy is made on demand.
+// A picture or text image with every ARGB pixel in memory, and the same image at the screen's scale.
 #include "platform/gfx/Texture.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cmath>
 
-#include <SDL2/SDL.h>
+#include <SDL2/SDL_surface.h>
 
 #include "platform/gfx/BmpFile.h"
 #include "platform/gfx/JpegFile.h"
+#include "platform/gfx/StretchImage.h"
 
 namespace mironea::gfx {
 
 namespace {
-
-// Live textures, so that a renderer reset or teardown can drop every GPU copy it owns.
-std::unordered_set<Texture*>& LiveTextures()
-{
-    static std::unordered_set<Texture*> live;
-    return live;
-}
 
 struct Clipped {
     int X0, Y0, X1, Y1;
@@ -30,33 +24,37 @@ Clipped Clip(int x, int y, int w, int h, int width, int height)
     return {std::max(x, 0), std::max(y, 0), std::min(x + std::max(w, 0), width), std::min(y + std::max(h, 0), height)};
 }
 
-} // namespace
-
-Texture::Texture()
+int Scaled(int size, float scale)
 {
-    LiveTextures().insert(this);
+    return std::max(1, static_cast<int>(std::lround(size * scale)));
 }
+
+bool AllOpaque(const ArgbImage& image)
+{
+    return std::all_of(image.Pixels.begin(), image.Pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+}
+
+} // namespace
 
 Texture::~Texture()
 {
-    ReleaseGpu();
-    LiveTextures().erase(this);
+    ReleaseSurface();
 }
 
 void Texture::SetSize(int w, int h)
 {
     w = std::max(w, 0);
     h = std::max(h, 0);
-    Adopt(w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, fillColour_));
+    Adopt(ArgbImage{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, fillColour_)});
 }
 
 void Texture::FillRect(int x, int y, int w, int h, std::uint32_t argb)
 {
-    const Clipped area = Clip(x, y, w, h, width_, height_);
+    const Clipped area = Clip(x, y, w, h, Width(), Height());
     if (area.Empty())
         return;
     for (int row = area.Y0; row < area.Y1; ++row) {
-        auto begin = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_;
+        auto begin = image_.Pixels.begin() + static_cast<std::ptrdiff_t>(row) * Width();
         std::fill(begin + area.X0, begin + area.X1, argb);
     }
     Changed();
@@ -64,13 +62,13 @@ void Texture::FillRect(int x, int y, int w, int h, std::uint32_t argb)
 
 void Texture::ColourKey(int x, int y, int w, int h, std::uint32_t argb)
 {
-    const Clipped area = Clip(x, y, w, h, width_, height_);
+    const Clipped area = Clip(x, y, w, h, Width(), Height());
     if (area.Empty())
         return;
     const std::uint32_t keyRgb = argb & 0x00FFFFFF;
     for (int row = area.Y0; row < area.Y1; ++row) {
         for (int column = area.X0; column < area.X1; ++column) {
-            std::uint32_t& pixel = pixels_[static_cast<std::size_t>(row) * width_ + column];
+            std::uint32_t& pixel = image_.Pixels[static_cast<std::size_t>(row) * Width() + column];
             const std::uint32_t rgb = pixel & 0x00FFFFFF;
             pixel = rgb == keyRgb ? rgb : (rgb | 0xFF000000);
         }
@@ -80,13 +78,13 @@ void Texture::ColourKey(int x, int y, int w, int h, std::uint32_t argb)
 
 void Texture::WritePixels(int x, int y, int w, int h, const std::uint32_t* source, int sourceStride)
 {
-    const Clipped area = Clip(x, y, w, h, width_, height_);
+    const Clipped area = Clip(x, y, w, h, Width(), Height());
     if (area.Empty())
         return;
     for (int row = area.Y0; row < area.Y1; ++row) {
         const std::uint32_t* from = source + static_cast<std::ptrdiff_t>(row - y) * sourceStride + (area.X0 - x);
-        std::copy(
-            from, from + (area.X1 - area.X0), pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + area.X0);
+        std::copy(from, from + (area.X1 - area.X0),
+            image_.Pixels.begin() + static_cast<std::ptrdiff_t>(row) * Width() + area.X0);
     }
     Changed();
 }
@@ -96,7 +94,7 @@ bool Texture::LoadBmp(const std::string& path, std::string* error)
     std::optional<ArgbImage> image = ReadBmp(path, error);
     if (!image)
         return false;
-    Adopt(image->Width, image->Height, std::move(image->Pixels));
+    Adopt(std::move(*image));
     return true;
 }
 
@@ -105,62 +103,59 @@ bool Texture::LoadJpeg(const std::string& path, std::string* error)
     std::optional<ArgbImage> image = ReadJpeg(path, error);
     if (!image)
         return false;
-    Adopt(image->Width, image->Height, std::move(image->Pixels));
+    Adopt(std::move(*image));
     return true;
 }
 
-SDL_Texture* Texture::Gpu(SDL_Renderer* renderer)
+ArgbImage Texture::TakeImage()
 {
-    if (width_ == 0 || height_ == 0)
+    ArgbImage taken = std::move(image_);
+    Adopt(ArgbImage{});
+    return taken;
+}
+
+SDL_Surface* Texture::Surface(float scale)
+{
+    if (Width() == 0 || Height() == 0)
         return nullptr;
-    if (gpu_ && gpuRenderer_ != renderer)
-        ReleaseGpu();
-    if (!gpu_) {
-        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
-        if (!gpu_)
-            return nullptr;
-        gpuRenderer_ = renderer;
-        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeNearest);
-        gpuStale_ = true;
-    }
-    if (gpuStale_) {
-        SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
-        gpuStale_ = false;
-    }
-    return gpu_;
+    if (surface_ && surfaceVersion_ == version_ && surfaceScale_ == scale)
+        return surface_;
+    ReleaseSurface();
+    if (scale == 1.0f)
+        detail_ = ArgbImage{};
+    else if (detailSource_)
+        detail_ = detailSource_(scale);
+    else
+        detail_ = StretchImage(image_, Scaled(Width(), scale), Scaled(Height(), scale));
+    ArgbImage& shown = scale == 1.0f ? image_ : detail_;
+    if (shown.Width == 0 || shown.Height == 0)
+        return nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
+        shown.Pixels.data(), shown.Width, shown.Height, 32, shown.Width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_)
+        return nullptr;
+    opaque_ = AllOpaque(shown);
+    surfaceScale_ = scale;
+    surfaceVersion_ = version_;
+    return surface_;
 }
 
-void Texture::ReleaseAllGpu()
+void Texture::Adopt(ArgbImage image)
 {
-    for (Texture* texture : LiveTextures())
-        texture->ReleaseGpu();
-}
-
-void Texture::Adopt(int w, int h, std::vector<std::uint32_t> pixels)
-{
-    // A new size needs a new GPU texture; the same size only a new upload.
-    if (w != width_ || h != height_)
-        ReleaseGpu();
-    width_ = w;
-    height_ = h;
-    pixels_ = std::move(pixels);
+    image_ = std::move(image);
+    detailSource_ = nullptr;
     Changed();
 }
 
 void Texture::Changed()
 {
-    gpuStale_ = true;
     ++version_;
 }
 
-void Texture::ReleaseGpu()
+void Texture::ReleaseSurface()
 {
-    if (gpu_)
-        SDL_DestroyTexture(gpu_);
-    gpu_ = nullptr;
-    gpuRenderer_ = nullptr;
-    gpuStale_ = true;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 } // namespace mironea::gfx

@@ -56,13 +56,12 @@ void TMRNMainForm::RenderFrame()
     composer_.ComposeFrame(state_, *textures_, *scene_, music_->MusicOn());
     if (display_->TakeFullFrameRequest())
         scene_->ForgetLastFrame();
-    if (!scene_->Changed() || !display_->BeginFrame()) {
+    SDL_Surface* canvas = scene_->Changed() ? display_->Canvas() : nullptr;
+    if (!canvas) {
         scene_->Clear();
         return;
     }
-    display_->Clear(0xFF000000);
-    scene_->Draw(display_->Renderer());
-    display_->EndFrame();
+    display_->Present(scene_->Draw(*canvas, gfx::Display::SceneArea(*canvas)));
     ++framesPresented_;
 }
 

@@ -30,20 +30,20 @@ TEST(Display, OpensAWindowAndPresentsAFrame)
     texture.SetSize(4, 4);
     texture.FillRect(0, 0, 4, 4, 0xFFFFFFFF);
     SpriteQueue queue;
-    ASSERT_TRUE(display->BeginFrame());
-    display->Clear(0xFF000000);
+    SDL_Surface* canvas = display->Canvas();
+    ASSERT_NE(canvas, nullptr) << SDL_GetError();
+    EXPECT_TRUE(canvas->w == 800 && canvas->h == 600);
     queue.DrawSprite(texture, 10, 10, 0xFFFFFFFF);
-    queue.Draw(display->Renderer());
-    display->EndFrame();
-
-    SDL_Event reset{};
-    reset.type = SDL_RENDER_DEVICE_RESET;
-    display->HandleEvent(reset);
-    EXPECT_FALSE(display->BeginFrame()); // the frame after a reset is skipped
-    EXPECT_TRUE(display->BeginFrame());
-    queue.DrawSprite(texture, 10, 10, 0xFFFFFFFF);
-    queue.Draw(display->Renderer());
-    display->EndFrame();
+    const std::vector<SDL_Rect> areas = queue.Draw(*canvas, Display::SceneArea(*canvas));
+    display->Present(areas);
+    EXPECT_EQ(static_cast<const std::uint32_t*>(canvas->pixels)[10 * canvas->pitch / 4 + 10] & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_TRUE(display->TakeFullFrameRequest()) << "the first frame is drawn whole";
+    EXPECT_FALSE(display->TakeFullFrameRequest());
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    display->HandleEvent(exposed);
+    EXPECT_TRUE(display->TakeFullFrameRequest()) << "an exposed window is drawn whole";
 }
 
 // The root-window rectangle of a mapped window.

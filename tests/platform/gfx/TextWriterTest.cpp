@@ -75,6 +75,24 @@ TEST(TextWriter, SizesSetTheEmHeight)
     }
 }
 
+TEST(TextWriter, TheScaledWriterHasTheSameFaceAndStyleAtTheScaledHeight)
+{
+    TextWriter writer;
+    writer.SetFaceName("IPAPGothic");
+    writer.SetStyleBits(StyleItalic);
+    TextWriter& scaled = writer.Scaled(1.8f);
+    EXPECT_EQ(scaled.PixelHeight(), 49); // 27 × 1.8 rounded
+    EXPECT_EQ(scaled.FaceName(), "IPAPGothic");
+    EXPECT_EQ(scaled.StyleBits(), StyleItalic);
+    EXPECT_EQ(&writer.Scaled(1.8f), &scaled) << "kept for the same scale";
+    EXPECT_EQ(writer.Scaled(0.01f).PixelHeight(), 1);
+
+    writer.SetPixelHeight(20);
+    EXPECT_EQ(writer.Scaled(2.0f).PixelHeight(), 40) << "follows the writer's settings";
+    writer.SetStyleBits(StyleBold);
+    EXPECT_EQ(writer.Scaled(2.0f).StyleBits(), StyleBold);
+}
+
 TEST(TextWriter, StyleBitsKeepOnlyTheFourStyles)
 {
     TextWriter writer;

@@ -1,9 +1,10 @@
-// Texture: sizing, rectangle fill, colour key, and BMP and JPEG loading.
+// Texture: sizing, rectangle fill, colour key, BMP and JPEG loading, and the image at a screen's scale.
 #include "platform/gfx/Texture.h"
 
 #include <filesystem>
 #include <fstream>
 
+#include <SDL2/SDL_surface.h>
 #include <gtest/gtest.h>
 
 #include "tests/platform/gfx/BmpWriter.h"
@@ -185,6 +186,57 @@ TEST(Texture, LoadsAJpegOpaqueAtItsOwnSize)
     };
     EXPECT_TRUE(near(texture.Pixel(2, 4), 0xFFFF0000)) << std::hex << texture.Pixel(2, 4);
     EXPECT_TRUE(near(texture.Pixel(29, 4), 0xFF0000FF)) << std::hex << texture.Pixel(29, 4);
+}
+
+std::uint32_t SurfacePixel(const SDL_Surface* surface, int x, int y)
+{
+    return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+}
+
+TEST(Texture, AtAScaleThePictureIsStretchedOnceAndMadeAgainOnlyWhenItChanges)
+{
+    Texture picture;
+    picture.SetSize(10, 6);
+    picture.FillRect(0, 0, 10, 6, 0xFF204080);
+    SDL_Surface* own = picture.Surface(1.0f);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->pixels, picture.Pixels()) << "at the scene's own scale the texture is drawn as it is";
+    EXPECT_TRUE(picture.Opaque());
+
+    SDL_Surface* scaled = picture.Surface(1.8f);
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->w, 18);
+    EXPECT_EQ(scaled->h, 11);
+    EXPECT_EQ(SurfacePixel(scaled, 9, 5), 0xFF204080u);
+    const void* made = scaled->pixels;
+    EXPECT_EQ(picture.Surface(1.8f)->pixels, made) << "kept while nothing changed";
+
+    picture.FillRect(0, 0, 1, 1, 0x00000000);
+    SDL_Surface* again = picture.Surface(1.8f);
+    EXPECT_EQ(SurfacePixel(again, 0, 0) >> 24, 0u) << "the change is drawn";
+    EXPECT_FALSE(picture.Opaque());
+
+    Texture empty;
+    EXPECT_EQ(empty.Surface(2.0f), nullptr);
+}
+
+TEST(Texture, ADetailSourceDrawsTheImageAgainAtTheScaleUntilTheNextSize)
+{
+    Texture text;
+    text.SetSize(4, 2);
+    float askedFor = 0;
+    text.SetDetailSource([&](float scale) {
+        askedFor = scale;
+        return ArgbImage{9, 5, std::vector<std::uint32_t>(45, 0x80FFFFFF)};
+    });
+    SDL_Surface* detail = text.Surface(2.25f);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(askedFor, 2.25f);
+    EXPECT_EQ(detail->w, 9);
+    EXPECT_EQ(SurfacePixel(detail, 8, 4), 0x80FFFFFFu);
+
+    text.SetSize(4, 2); // a new image: stretched from now on
+    EXPECT_EQ(text.Surface(2.0f)->w, 8);
 }
 
 } // namespace

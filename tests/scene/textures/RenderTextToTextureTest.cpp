@@ -1,9 +1,13 @@
-// RenderTextToTexture: sizes, italic allowance, box, and the empty-text rule.
+// RenderTextToTexture: sizes, italic allowance, box, the empty-text rule, and drawing again at a scale.
 #include "screensaver/scene/RenderTextToTexture.h"
 
+#include <cstring>
+
+#include <SDL2/SDL_surface.h>
 #include <gtest/gtest.h>
 
 #include "screensaver/scene/TextWriters.h"
+#include "screensaver/scene/TextureInventory.h"
 
 namespace mironea::scene {
 namespace {
@@ -96,6 +100,33 @@ TEST(TextWriters, StartFromTheWindowFontAtTheirSizes)
     EXPECT_EQ(writers.LineWriter.PixelHeight(), 20); // the settings never change sizes
     writers.ApplyFont("IPAGothic", std::uint8_t{gfx::StyleItalic});
     EXPECT_TRUE(writers.WrittenFormWriter.Italic());
+}
+
+// On a larger screen the glyphs are those the writer draws at the scaled size, not stretched ones.
+TEST(RenderTextToTexture, AtAScaleTextAndBoxAreDrawnAgainWithTheScaledFont)
+{
+    TextWriters writers;
+    writers.ApplyFont("ＭＳ 明朝", gfx::StyleItalic);
+    gfx::TextWriter& writer = writers.LineWriter;
+    gfx::Texture text;
+    gfx::Texture box;
+    RenderTextToTexture(text, &box, Line, writer);
+
+    gfx::Texture direct;
+    TextWriters scaledWriters;
+    scaledWriters.ApplyFont("ＭＳ 明朝", gfx::StyleItalic);
+    scaledWriters.LineWriter.SetPixelHeight(writer.Scaled(1.8f).PixelHeight());
+    RenderTextToTexture(direct, TextureInventory::NoBoxTexture, Line, scaledWriters.LineWriter);
+
+    SDL_Surface* detail = text.Surface(1.8f);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->w, direct.Width());
+    ASSERT_EQ(detail->h, direct.Height());
+    EXPECT_EQ(std::memcmp(detail->pixels, direct.Pixels(), static_cast<std::size_t>(detail->w) * detail->h * 4), 0);
+    SDL_Surface* boxDetail = box.Surface(1.8f);
+    EXPECT_EQ(boxDetail->w, detail->w);
+    EXPECT_EQ(boxDetail->h, detail->h);
+    EXPECT_EQ(static_cast<const std::uint32_t*>(boxDetail->pixels)[0], BoxColour);
 }
 
 } // namespace

@@ -1,6 +1,15 @@
 # Full screen at the X server's size: the window covers the screen, the scene is scaled into it with
-# its aspect kept between black bars, its corners and its collected line where the scaling puts them.
+# its aspect kept between black bars, its corners and its collected line where the scaling puts them,
+# and the line's glyphs drawn at the screen's own resolution.
 source "$(dirname "$0")/../lib.sh" "$@"
+
+# Every proverb is an added one read ゆゆゆゆゆ, so every collected character is known.
+mkdir -p "$(user_data)"
+{
+    for line in $(seq 17); do echo "header line $line"; done
+    for n in $(seq 40); do printf '湯%s\nゆゆゆゆゆ\nゆ'"'"'ゆゆゆゆ\n' "$n"; done
+} >"$(user_data)/追加する言葉.txt"
+printf '[TuikaYusen]\nValue=1\n' >"$(user_data)/Settei.ini"
 
 start_screensaver
 wait_for_window
@@ -44,4 +53,14 @@ read -r left _ < <(check_screen line span "$FIT_X" "$FIT_Y" $(( FIT_W / 2 )) $((
 read -r line_x line_y < <(scene_to_screen 2 3)
 [ "$left" -ge "$line_x" ] && [ "$left" -le $(( line_x + 12 * FIT_W / 800 )) ] ||
     fail "the collected line starts at x=$left, the scaled scene puts it at $line_x"
+
+# The first glyph follows the text writer's own drawing at the scaled size closely, and more closely
+# than the scene-sized glyph stretched up would.
+scale=$(awk -v w="$FIT_W" 'BEGIN { print w / 800 }')
+"$TOOLS/glyphcheck" "$scale" ゆ "$WORK/direct.ppm" "$WORK/stretched.ppm" || fail "glyphcheck failed"
+read -r direct dx dy < <(check_screen line match "$WORK/direct.ppm" "$line_x" "$line_y" 2)
+read -r stretched _ _ < <(check_screen line match "$WORK/stretched.ppm" "$line_x" "$line_y" 2)
+awk -v d="$direct" -v s="$stretched" 'BEGIN { exit !(d >= 0.98 && d - s >= 0.05) }' ||
+    fail "the collected line's glyph matches the direct drawing by $direct, the stretched one by $stretched"
+echo "glyph: direct $direct (at $dx,$dy), stretched $stretched"
 echo "ok: ${SCREEN_W}x${SCREEN_H} (${MIRONEA_TEST_WM:-none}): scene at ${FIT_W}x${FIT_H}+${FIT_X}+${FIT_Y}, corners, bars and collected line in place"

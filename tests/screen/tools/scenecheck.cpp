@@ -6,9 +6,13 @@
 //   scenecheck FILE diff OTHER X Y W H    pixels that differ between the two screenshots
 //   scenecheck FILE likeness OTHER X Y    mean difference per channel (0 to 255) between the picture
 //                                         OTHER and the region of its size at X,Y
+//   scenecheck FILE match OTHER X Y R      how closely the brightness of the region of OTHER's size at
+//                                         X,Y (or up to R pixels off) follows OTHER's: the best
+//                                         correlation (-1 to 1) and the offset where it is found
 //   scenecheck FILE cells X0 Y0 W H       the 9 x 9 board as 9 lines of 1 (the cell shows a character) and 0
 //   scenecheck FILE leaves X0 Y0 LEAF     how many of the 81 cells show the leaf picture LEAF (a PPM)
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +60,32 @@ bool Near(const unsigned char* p, const int want[3], int tolerance)
 {
     return std::abs(p[0] - want[0]) <= tolerance && std::abs(p[1] - want[1]) <= tolerance
         && std::abs(p[2] - want[2]) <= tolerance;
+}
+
+int Brightness(const unsigned char* p)
+{
+    return p[0] + p[1] + p[2];
+}
+
+// Pearson's correlation of the brightness of OTHER and of the region of its size at x0,y0.
+double Correlation(const Image& image, const Image& other, int x0, int y0)
+{
+    double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+    long n = 0;
+    ForEachPixel(other, {0, 0, other.width, other.height}, [&](int x, int y, const unsigned char* p) {
+        if (x0 + x < 0 || y0 + y < 0 || x0 + x >= image.width || y0 + y >= image.height)
+            return;
+        const double a = Brightness(image.At(x0 + x, y0 + y));
+        const double b = Brightness(p);
+        sa += a;
+        sb += b;
+        saa += a * a;
+        sbb += b * b;
+        sab += a * b;
+        ++n;
+    });
+    const double spread = std::sqrt((n * saa - sa * sa) * (n * sbb - sb * sb));
+    return n == 0 || spread == 0 ? 0 : (n * sab - sa * sb) / spread;
 }
 
 int Fail(const char* message)
@@ -141,6 +171,26 @@ int main(int argc, char** argv)
                 sum += std::abs(p[c] - q[c]);
         });
         std::printf("%.0f\n", sum / (3.0 * other.width * other.height));
+        return 0;
+    }
+    if (command == "match" && argc == 7) {
+        Image other;
+        if (!ReadPpm(argv[3], other))
+            return Fail("cannot read the picture to compare with");
+        const int radius = number(6);
+        double best = -2;
+        int bestX = 0, bestY = 0;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const double r = Correlation(image, other, number(4) + dx, number(5) + dy);
+                if (r > best) {
+                    best = r;
+                    bestX = dx;
+                    bestY = dy;
+                }
+            }
+        }
+        std::printf("%.3f %d %d\n", best, bestX, bestY);
         return 0;
     }
     if (command == "cells" && argc == 7) {
