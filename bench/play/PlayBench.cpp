@@ -31,7 +31,7 @@ void BM_SetupBoard(benchmark::State& bench)
     Play play;
     for (auto _ : bench) {
         play.game.SetupBoard();
-        benchmark::DoNotOptimize(play.state.SnailRow);
+        benchmark::DoNotOptimize(play.state.SnailCell);
     }
 }
 BENCHMARK(BM_SetupBoard)->Unit(benchmark::kMicrosecond);

@@ -92,7 +92,7 @@ void TMRNMainForm::ReadPlaySettings()
 {
     auto play = settings::ReadPlaySettings(userDataFolder_, catalogue_->AddedCount());
     state_.StepInterval = play.StepInterval;
-    state_.KaitoMode = play.KaitoMode;
+    state_.KaitoMode = static_cast<play::PickupOrder>(play.KaitoMode);
     state_.PreferAdded = play.PreferAdded;
     exitRules_.emplace(play.Password);
 }

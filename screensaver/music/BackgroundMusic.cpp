@@ -53,15 +53,18 @@ void BackgroundMusic::StartMusic()
 void BackgroundMusic::ChooseMusic(const settings::MusicSettings& stored)
 {
     std::error_code ignored;
-    if (stored.Mode == 0) {
+    switch (static_cast<MusicMode>(stored.Mode)) {
+    case MusicMode::None:
         state_.MusicOn = false;
-    } else if (stored.Mode == 1) {
+        break;
+    case MusicMode::OneFile:
         state_.MusicOn = true;
         state_.RandomMusic = false;
         state_.MusicFileName = stored.MusicName;
         if (!fs::is_regular_file(state_.MusicFileName, ignored))
             state_.MusicOn = false;
-    } else if (stored.Mode == 2) {
+        break;
+    case MusicMode::RandomFolder:
         state_.MusicOn = true;
         state_.RandomMusic = true;
         state_.MusicFolder = stored.MusicFolda;
@@ -69,6 +72,7 @@ void BackgroundMusic::ChooseMusic(const settings::MusicSettings& stored)
             state_.MusicOn = false;
             state_.RandomMusic = false;
         }
+        break;
     }
 }
 

@@ -7,6 +7,10 @@
 
 namespace mironea::music {
 
+// The stored "Mode" of the music: none, one file over and over, or the tracks of a folder in random
+// order. Another stored value leaves the music off.
+enum class MusicMode : int { None = 0, OneFile = 1, RandomFolder = 2 };
+
 struct MusicState {
     bool MusicSetUpDone = false;
     bool MusicOn = false;

@@ -1,25 +1,31 @@
 // Board setup: proverbs, the cut of the last one, the scattering of the characters, the snail.
-#include "screensaver/play/BoardGrid.h"
-#include "screensaver/play/Game.h"
+#include "screensaver/play/BoardSetup.h"
+
+#include "screensaver/play/CollectedLines.h"
 
 namespace mironea::play {
 
 namespace {
 
-constexpr int BoardCharacters = CellCount - 1;
 constexpr int BoardTop = 70;
 constexpr int CharOffsetX = 17;
 constexpr int CharOffsetY = 10;
 
 } // namespace
 
-void Game::SetupBoard()
+BoardSetup::BoardSetup(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost host)
+    : state_(state)
+    , catalogue_(catalogue)
+    , random_(random)
+    , host_(host)
+    , chooser_(state, catalogue, random)
+{
+}
+
+void BoardSetup::SetupBoard()
 {
     chooser_.ResetUsedFlags();
-    if (state_.KaitoMode == 0 || state_.KaitoMode == 1)
-        state_.PickDirection = state_.KaitoMode;
-    else if (state_.KaitoMode == 2)
-        state_.PickDirection = random_.Next(2);
+    ChoosePickDirection();
     SetupGeometry();
 
     const int sum = chooser_.ChooseProverbs();
@@ -27,7 +33,7 @@ void Game::SetupBoard()
     for (int slot = 0; slot < state_.BoardProverbCount; ++slot)
         placedTexts[slot] = catalogue_.ReadingCharacters(state_.BoardProverbs[slot]);
     CutLastProverb(sum, placedTexts);
-    LayoutCollectedLines();
+    LayoutCollectedLines(state_, host_.Text);
     host_.Window.ProcessMessages();
 
     PlaceProverbs(placedTexts);
@@ -37,8 +43,23 @@ void Game::SetupBoard()
     host_.Sounds.RestartSound(Sound::BoardStart);
 }
 
+void BoardSetup::ChoosePickDirection()
+{
+    switch (state_.KaitoMode) {
+    case PickupOrder::FromStart:
+        state_.PickDirection = PickFrom::Start;
+        break;
+    case PickupOrder::FromEnd:
+        state_.PickDirection = PickFrom::End;
+        break;
+    case PickupOrder::Both:
+        state_.PickDirection = random_.Next(2) == 0 ? PickFrom::Start : PickFrom::End;
+        break;
+    }
+}
+
 // Also empties every cell, so that a board left unfinished cannot leave too few free cells.
-void Game::SetupGeometry()
+void BoardSetup::SetupGeometry()
 {
     const int left = (state_.SceneWidth - GridSize * state_.LeafWidth) / 2;
     for (int row = 0; row < GridSize; ++row) {
@@ -56,14 +77,14 @@ void Game::SetupGeometry()
 }
 
 // The characters beyond 80 count as already collected: they start the first collected line.
-void Game::CutLastProverb(int sum, std::array<CellTexts, MaxBoardProverbs>& placedTexts)
+void BoardSetup::CutLastProverb(int sum, std::array<CellTexts, MaxBoardProverbs>& placedTexts)
 {
     state_.Collected.clear();
     if (sum <= BoardCharacters)
         return;
     const std::size_t cut = sum - BoardCharacters;
     CellTexts& text = placedTexts[state_.BoardProverbCount - 1];
-    const auto collected = state_.PickDirection == 0 ? text.begin() : text.end() - cut;
+    const auto collected = state_.PickDirection == PickFrom::Start ? text.begin() : text.end() - cut;
     for (auto ch = collected; ch != collected + cut; ++ch)
         state_.Collected += *ch;
     text.erase(collected, collected + cut);
@@ -71,12 +92,13 @@ void Game::CutLastProverb(int sum, std::array<CellTexts, MaxBoardProverbs>& plac
 
 // The character picked last is placed first, so that every pick finds the board as it was right
 // after that character's placement, when its cell touched the one empty region.
-void Game::PlaceProverbs(const std::array<CellTexts, MaxBoardProverbs>& placedTexts)
+void BoardSetup::PlaceProverbs(const std::array<CellTexts, MaxBoardProverbs>& placedTexts)
 {
+    const bool fromStart = state_.PickDirection == PickFrom::Start;
     for (int slot = 0; slot < state_.BoardProverbCount; ++slot) {
         const CellTexts& text = placedTexts[slot];
         const int length = static_cast<int>(text.size());
-        if (state_.PickDirection == 0) {
+        if (fromStart) {
             for (int pos = length; pos >= 1; --pos)
                 PlaceChar(text, slot, pos);
         } else {
@@ -85,56 +107,52 @@ void Game::PlaceProverbs(const std::array<CellTexts, MaxBoardProverbs>& placedTe
         }
     }
     const int lastLength = static_cast<int>(placedTexts[state_.BoardProverbCount - 1].size());
-    state_.FirstPickPos = state_.PickDirection == 0 ? 1 : lastLength;
+    state_.FirstPickPos = fromStart ? 1 : lastLength;
 }
 
-void Game::PlaceChar(const CellTexts& text, int slot, int pos)
+void BoardSetup::PlaceChar(const CellTexts& text, int slot, int pos)
 {
-    int row = 0;
-    int col = 0;
+    Cell placed;
     for (;;) {
-        row = random_.Next(GridSize);
-        col = random_.Next(GridSize);
-        TMap& cell = state_.Board[row][col];
+        placed.Row = random_.Next(GridSize);
+        placed.Col = random_.Next(GridSize);
+        TMap& cell = At(state_.Board, placed);
         if (!cell.Empty())
             continue;
         cell.Ch = text[pos - 1];
-        if (PlacementAccepted(row, col))
+        if (PlacementAccepted(placed))
             break;
         cell.Ch.clear();
     }
-    TMap& cell = state_.Board[row][col];
+    TMap& cell = At(state_.Board, placed);
     cell.Slot = slot;
     cell.Pos = pos;
-    const int pickedLast = state_.PickDirection == 0 ? static_cast<int>(text.size()) : 1;
+    const int pickedLast = state_.PickDirection == PickFrom::Start ? static_cast<int>(text.size()) : 1;
     cell.IsLast = pos == pickedLast;
-    host_.Text.RenderCellText(CellIndex(row, col), cell.Ch);
+    host_.Text.RenderCellText(CellIndex(placed), cell.Ch);
 }
 
 // The new character must touch the empty cells, and they must stay one region. The empty cells
 // were one region before, so when the cell's empty neighbours stay joined through the eight cells
 // around it, the region cannot split and the flood fill is skipped.
-bool Game::PlacementAccepted(int row, int col)
+bool BoardSetup::PlacementAccepted(Cell cell) const
 {
-    for (const CellStep step : NeighbourSteps) {
-        const int testRow = row + step.Row;
-        const int testCol = col + step.Col;
-        if (InsideBoard(testRow, testCol) && state_.Board[testRow][testCol].Empty())
-            return EmptyNeighboursJoinAround(row, col) || EmptyCellsConnected(testRow, testCol);
+    for (const Cell step : NeighbourSteps) {
+        const Cell test = Neighbour(cell, step);
+        if (InsideBoard(test) && At(state_.Board, test).Empty())
+            return EmptyNeighboursJoinAround(cell) || EmptyCellsConnected(test);
     }
     return false;
 }
 
-// Walks the ring of eight cells around (row, col) and counts the runs of empty cells that hold a
+// Walks the ring of eight cells around `cell` and counts the runs of empty cells that hold a
 // direct neighbour; corners join the two neighbours beside them.
-bool Game::EmptyNeighboursJoinAround(int row, int col) const
+bool BoardSetup::EmptyNeighboursJoinAround(Cell cell) const
 {
-    static constexpr std::array<CellStep, 8> Ring{
-        {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
+    static constexpr std::array<Cell, 8> Ring{{{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
     const auto emptyAt = [&](int i) {
-        const int r = row + Ring[i].Row;
-        const int c = col + Ring[i].Col;
-        return InsideBoard(r, c) && state_.Board[r][c].Empty();
+        const Cell around = Neighbour(cell, Ring[i]);
+        return InsideBoard(around) && At(state_.Board, around).Empty();
     };
     int start = 0;
     while (start < 8 && emptyAt(start))
@@ -155,8 +173,8 @@ bool Game::EmptyNeighboursJoinAround(int row, int col) const
     return runs <= 1;
 }
 
-// One flood fill from (row, col) through empty cells, counting what it reaches.
-bool Game::EmptyCellsConnected(int row, int col) const
+// One flood fill from `from` through empty cells, counting what it reaches.
+bool BoardSetup::EmptyCellsConnected(Cell from) const
 {
     int emptyCells = 0;
     for (const auto& boardRow : state_.Board) {
@@ -164,42 +182,38 @@ bool Game::EmptyCellsConnected(int row, int col) const
             emptyCells += cell.Empty() ? 1 : 0;
     }
     std::array<bool, CellCount> reached{};
-    std::array<CellStep, CellCount> pending;
+    std::array<Cell, CellCount> pending;
     int pendingCount = 0;
-    reached[CellIndex(row, col)] = true;
-    pending[pendingCount++] = {row, col};
+    reached[CellIndex(from)] = true;
+    pending[pendingCount++] = from;
     int reachedCount = 1;
     while (pendingCount > 0) {
-        const CellStep here = pending[--pendingCount];
-        for (const CellStep step : NeighbourSteps) {
-            const int nextRow = here.Row + step.Row;
-            const int nextCol = here.Col + step.Col;
-            if (!InsideBoard(nextRow, nextCol) || reached[CellIndex(nextRow, nextCol)]
-                || !state_.Board[nextRow][nextCol].Empty())
+        const Cell here = pending[--pendingCount];
+        for (const Cell step : NeighbourSteps) {
+            const Cell next = Neighbour(here, step);
+            if (!InsideBoard(next) || reached[CellIndex(next)] || !At(state_.Board, next).Empty())
                 continue;
-            reached[CellIndex(nextRow, nextCol)] = true;
-            pending[pendingCount++] = {nextRow, nextCol};
+            reached[CellIndex(next)] = true;
+            pending[pendingCount++] = next;
             ++reachedCount;
         }
     }
     return reachedCount == emptyCells;
 }
 
-void Game::PutSnailOnEmptyCell()
+void BoardSetup::PutSnailOnEmptyCell()
 {
-    for (int row = 0; row < GridSize; ++row) {
-        for (int col = 0; col < GridSize; ++col) {
-            if (state_.Board[row][col].Empty()) {
-                state_.SnailRow = row;
-                state_.SnailCol = col;
-                state_.Board[row][col].Slot = -1;
-                return;
-            }
+    for (int index = 0; index < CellCount; ++index) {
+        TMap& cell = At(state_.Board, CellAt(index));
+        if (cell.Empty()) {
+            state_.SnailCell = CellAt(index);
+            cell.Slot = -1;
+            return;
         }
     }
 }
 
-void Game::PrepareBoardSpeech()
+void BoardSetup::PrepareBoardSpeech()
 {
     std::vector<std::u16string> speechTexts;
     for (int slot = 0; slot < state_.BoardProverbCount; ++slot) {

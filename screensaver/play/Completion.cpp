@@ -1,16 +1,10 @@
-// A completed proverb: the collected and written-form lines, the speech, the pause between boards.
+// A completed proverb: the written-form lines, the speech, the pause between boards.
 #include "screensaver/common/ClockTimes.h"
 #include "screensaver/play/Game.h"
 
 #include "platform/text/Characters.h"
 
 namespace mironea::play {
-
-namespace {
-
-constexpr int PauseBetweenBoards = 3000;
-
-} // namespace
 
 void Game::CompleteProverb(int number)
 {
@@ -33,21 +27,11 @@ void Game::FinishBoard()
 
 void Game::PauseBlock()
 {
-    if (state_.BoardEndTime == 0
-        || !common::IntervalPassed(host_.Window.Now(), state_.BoardEndTime, PauseBetweenBoards))
+    if (state_.BoardEndTime == 0 || !common::IntervalPassed(host_.Window.Now(), state_.BoardEndTime, RestMillis))
         return;
     state_.BoardEndTime = 0;
     state_.ShownWrittenForm.clear();
     StartBoard();
-}
-
-void Game::LayoutCollectedLines()
-{
-    const std::u16string_view collected = state_.Collected;
-    const std::u16string_view first = text::FirstCharacters(collected, CollectedLineLength);
-    state_.CollectedLine[0] = first;
-    state_.CollectedLine[1] = collected.substr(first.size());
-    host_.Text.RenderCollectedLines();
 }
 
 void Game::ShowWrittenForm()

@@ -1,4 +1,5 @@
 // The flight of a picked character, one composed frame at a time, and its landing.
+#include "screensaver/play/CollectedLines.h"
 #include "screensaver/play/Game.h"
 
 #include <cmath>
@@ -7,40 +8,38 @@ namespace mironea::play {
 
 void Game::UpdateFlights()
 {
-    for (int row = 0; row < GridSize; ++row) {
-        for (int col = 0; col < GridSize; ++col) {
-            if (state_.Flights[row][col].Flying)
-                AdvanceFlight(row, col);
-        }
+    for (int index = 0; index < CellCount; ++index) {
+        if (At(state_.Flights, CellAt(index)).Flying)
+            AdvanceFlight(CellAt(index));
     }
 }
 
 // The position is computed from the start and the frame count, so rounding never drifts.
-void Game::AdvanceFlight(int row, int col)
+void Game::AdvanceFlight(Cell cell)
 {
-    TFlight& flight = state_.Flights[row][col];
+    TFlight& flight = At(state_.Flights, cell);
     ++flight.StepNo;
     // nearbyint rounds halves to even.
     flight.CurX = static_cast<std::int32_t>(std::nearbyint(flight.StepNo * double{flight.StepX})) + flight.StartX;
     flight.CurY = static_cast<std::int32_t>(std::nearbyint(flight.StepNo * double{flight.StepY})) + flight.StartY;
-    if (flight.CurY <= state_.CollectedLineY[CollectedTargetLine()])
-        LandCharacter(row, col);
+    if (flight.CurY <= state_.CollectedLineY[CollectedTargetLine(state_)])
+        LandCharacter(cell);
 }
 
-void Game::LandCharacter(int row, int col)
+void Game::LandCharacter(Cell landed)
 {
-    state_.Flights[row][col].Flying = false;
+    At(state_.Flights, landed).Flying = false;
     state_.WalkEnabled = true;
-    TMap& cell = state_.Board[row][col];
-    if (state_.PickDirection == 0)
+    TMap& cell = At(state_.Board, landed);
+    if (state_.PickDirection == PickFrom::Start)
         state_.Collected += cell.Ch;
     else
         state_.Collected.insert(0, cell.Ch);
     cell.Ch.clear();
-    LayoutCollectedLines();
+    LayoutCollectedLines(state_, host_.Text);
 
     const int number = state_.BoardProverbs[cell.Slot];
-    if (state_.Collected == Reading(number))
+    if (state_.Collected == catalogue_.Entry(number).Reading)
         CompleteProverb(number);
     if (state_.CompletedCount < state_.BoardProverbCount)
         PlanNextWalk();

@@ -1,6 +1,8 @@
 // The board state shared by board setup, path planning, the snail walk, flights and drawing.
 #pragma once
 
+#include "screensaver/play/BoardGrid.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,18 +10,28 @@
 
 namespace mironea::play {
 
-constexpr int GridSize = 9;
-constexpr int CellCount = GridSize * GridSize;
+constexpr int BoardCharacters = CellCount - 1; // every cell but the snail's start
 constexpr int MaxBoardProverbs = 20;
 constexpr int CollectedLineLength = 35;
 constexpr int WrittenFormLineLength = 20;
+// The snail rests this long after a board starts and after a completed proverb; a finished
+// board waits as long before the next one.
+constexpr int RestMillis = 3000;
+
+// The pick-order setting "KaitoMode". A stored value outside these keeps the last board's order.
+enum class PickupOrder : int { FromStart = 0, FromEnd = 1, Both = 2 };
+
+// The pick order of the current board: from each proverb's first or from its last character.
+enum class PickFrom { Start, End };
+
+// The snail's sprite: the side it last stepped toward.
+enum class Facing { Right, Left };
 
 // One board cell. Slot and Pos stay after the character has been picked up.
 struct TMap {
     std::u16string Ch; // one user-perceived character; empty: an empty cell
     std::int32_t X = 0;
     std::int32_t Y = 0;
-    std::int32_t Mark = -1;
     std::int32_t Slot = -1;
     std::int32_t Pos = 0;
     bool IsLast = false;
@@ -46,8 +58,8 @@ struct GameState {
     int LeafWidth = 0;
     int LeafHeight = 0;
 
-    std::array<std::array<TMap, GridSize>, GridSize> Board{};
-    std::array<std::array<TFlight, GridSize>, GridSize> Flights{};
+    Grid<TMap> Board{};
+    Grid<TFlight> Flights{};
 
     // Proverb selection. BuiltinUsed is indexed by proverb number 1..166 (index 0 unused).
     std::vector<bool> BuiltinUsed = std::vector<bool>(167, false);
@@ -55,25 +67,22 @@ struct GameState {
     std::vector<bool> AddedUsed;
     int AddedUsedCount = 0;
     bool PreferAdded = false;
-    int KaitoMode = 2;
-    int PickDirection = 0;
+    PickupOrder KaitoMode = PickupOrder::Both;
+    PickFrom PickDirection = PickFrom::Start;
     std::array<int, MaxBoardProverbs> BoardProverbs{};
     int BoardProverbCount = 0;
     int FirstPickPos = 0;
     std::u16string Collected;
 
     // The snail and its walk. Times are the 32-bit millisecond clock.
-    int SnailRow = 0;
-    int SnailCol = 0;
-    int SnailFacing = 0;
+    Cell SnailCell;
+    Facing SnailFacing = Facing::Right;
     bool WalkEnabled = false;
     int StepInterval = 300;
     std::uint32_t NextStepTime = 0;
-    std::vector<int> PathRows;
-    std::vector<int> PathCols;
+    std::vector<Cell> Path; // element 0: the snail's cell when planned; the last: the target
     int PathPos = 0;
-    int TargetRow = 0;
-    int TargetCol = 0;
+    Cell TargetCell;
     bool PathFound = false;
     bool ProverbJustCompleted = false;
     int CompletedCount = 0;
@@ -88,7 +97,7 @@ struct GameState {
     std::u16string ShownWrittenForm;
     std::array<std::u16string, 3> WrittenFormLine;
 
-    int PathLength() const { return static_cast<int>(PathRows.size()); }
+    int PathLength() const { return static_cast<int>(Path.size()); }
 };
 
 } // namespace mironea::play

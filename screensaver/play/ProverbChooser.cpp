@@ -16,7 +16,6 @@ namespace mironea::play {
 
 namespace {
 
-constexpr int BoardCharacters = CellCount - 1;
 constexpr int FewUnusedLeft = 10;
 
 } // namespace
@@ -48,7 +47,8 @@ void ProverbChooser::ResetUsedFlags()
     const int addedCount = catalogue_.AddedCount();
     if (PreferAddedActive() && state_.AddedUsedCount >= addedCount - FewUnusedLeft)
         ReleasePool(Pool::Added);
-    if (state_.BuiltinUsedCount + state_.AddedUsedCount >= addedCount + catalogue::Catalogue::BuiltinCount - FewUnusedLeft)
+    if (state_.BuiltinUsedCount + state_.AddedUsedCount
+        >= addedCount + catalogue::Catalogue::BuiltinCount - FewUnusedLeft)
         ReleasePool(Pool::All);
 }
 
@@ -173,7 +173,8 @@ int ProverbChooser::FirstNumber(Pool pool) const
 
 int ProverbChooser::LastNumber(Pool pool) const
 {
-    return pool == Pool::Builtin ? catalogue::Catalogue::BuiltinCount : catalogue::Catalogue::FirstAddedNumber - 1 + catalogue_.AddedCount();
+    return pool == Pool::Builtin ? catalogue::Catalogue::BuiltinCount
+                                 : catalogue::Catalogue::FirstAddedNumber - 1 + catalogue_.AddedCount();
 }
 
 bool ProverbChooser::PreferAddedActive() const

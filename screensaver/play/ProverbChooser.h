@@ -2,8 +2,8 @@
 #pragma once
 
 #include "screensaver/catalogue/Catalogue.h"
-#include "screensaver/play/GameState.h"
 #include "screensaver/common/Random.h"
+#include "screensaver/play/GameState.h"
 
 #include <vector>
 

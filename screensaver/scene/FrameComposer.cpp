@@ -46,8 +46,8 @@ void QueueCollectedLines(const play::GameState& state, TextureInventory& texture
 // One eighth of the facing's strip: frame f spans u from f / 8 to (f + 1) / 8.
 void QueueSnail(const play::GameState& state, TextureInventory& textures, gfx::SpriteQueue& queue)
 {
-    gfx::Texture& strip = textures.SnailTextures[state.SnailFacing == 0 ? 0 : 1];
-    const play::TMap& cell = state.Board[state.SnailRow][state.SnailCol];
+    gfx::Texture& strip = textures.SnailTextures[state.SnailFacing == play::Facing::Right ? 0 : 1];
+    const play::TMap& cell = play::At(state.Board, state.SnailCell);
     const float w = static_cast<float>(strip.Width()) / SnailFrames;
     const auto h = static_cast<float>(strip.Height());
     const float u0 = static_cast<float>(state.SnailFrame) / SnailFrames;

@@ -38,7 +38,7 @@ std::u16string PlacedText(const GameState& state, int slot)
 struct CutCase {
     const char* name;
     std::vector<int> readingLengths; // of the added entries, which fill the whole board
-    int kaitoMode;
+    PickupOrder kaitoMode;
 };
 
 class CutTest : public ::testing::TestWithParam<CutCase> { };
@@ -67,7 +67,7 @@ TEST_P(CutTest, TheCharactersBeyond80StartTheCollectedText)
     const std::u16string& last = board.catalogue.Entry(state.BoardProverbs[lastSlot]).Reading;
     const std::size_t cut = total - 80;
     const std::size_t kept = last.size() - cut;
-    const bool fromStart = cutCase.kaitoMode == 0;
+    const bool fromStart = cutCase.kaitoMode == PickupOrder::FromStart;
     EXPECT_EQ(state.Collected, fromStart ? last.substr(0, cut) : last.substr(kept));
     EXPECT_EQ(state.CollectedLine[0], state.Collected);
     const std::u16string placed = PlacedText(state, lastSlot);
@@ -76,9 +76,11 @@ TEST_P(CutTest, TheCharactersBeyond80StartTheCollectedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, CutTest,
-    ::testing::Values(CutCase{"Exactly80FromStart", {20, 20, 20, 20}, 0},
-        CutCase{"Exactly80FromEnd", {20, 20, 20, 20}, 1}, CutCase{"Total85FromStart", {20, 20, 20, 25}, 0},
-        CutCase{"Total85FromEnd", {20, 20, 20, 25}, 1}, CutCase{"OneReadingLongerThanTheBoard", {100}, 1}),
+    ::testing::Values(CutCase{"Exactly80FromStart", {20, 20, 20, 20}, PickupOrder::FromStart},
+        CutCase{"Exactly80FromEnd", {20, 20, 20, 20}, PickupOrder::FromEnd},
+        CutCase{"Total85FromStart", {20, 20, 20, 25}, PickupOrder::FromStart},
+        CutCase{"Total85FromEnd", {20, 20, 20, 25}, PickupOrder::FromEnd},
+        CutCase{"OneReadingLongerThanTheBoard", {100}, PickupOrder::FromEnd}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // An emoji or a kana with a combining mark takes more than one UTF-16 unit, and still one leaf.
@@ -92,7 +94,7 @@ TEST(BoardSetupTest, EachCellHoldsOneWholeCharacter)
             reading += characters[(proverb + i) % characters.size()];
         added.push_back({reading, u"追加", u""});
     }
-    for (int kaitoMode : {0, 1}) {
+    for (PickupOrder kaitoMode : {PickupOrder::FromStart, PickupOrder::FromEnd}) {
         Board board(added);
         board.state.PreferAdded = true;
         board.state.KaitoMode = kaitoMode;
@@ -102,8 +104,9 @@ TEST(BoardSetupTest, EachCellHoldsOneWholeCharacter)
         EXPECT_EQ(CountCharacters(state), 80);
         for (const auto& row : state.Board) {
             for (const TMap& cell : row) {
-                if (!cell.Empty())
+                if (!cell.Empty()) {
                     EXPECT_NE(std::find(characters.begin(), characters.end(), cell.Ch), characters.end());
+                }
             }
         }
         const int lastSlot = state.BoardProverbCount - 1;
@@ -112,14 +115,14 @@ TEST(BoardSetupTest, EachCellHoldsOneWholeCharacter)
         // 84 characters: the last reading's first (or last) 4 start the collected text.
         const std::u16string& last = board.catalogue.Entry(state.BoardProverbs[lastSlot]).Reading;
         const std::u16string placed = PlacedText(state, lastSlot);
-        EXPECT_EQ(kaitoMode == 0 ? state.Collected + placed : placed + state.Collected, last);
-        EXPECT_EQ(text::SplitCharacters(state.Collected).size(), 4u) << "KaitoMode " << kaitoMode;
+        EXPECT_EQ(kaitoMode == PickupOrder::FromStart ? state.Collected + placed : placed + state.Collected, last);
+        EXPECT_EQ(text::SplitCharacters(state.Collected).size(), 4u) << "KaitoMode " << static_cast<int>(kaitoMode);
     }
 }
 
 TEST(BoardSetupTest, IsLastMarksTheCharacterPickedLastInEachProverb)
 {
-    for (int kaitoMode : {0, 1}) {
+    for (PickupOrder kaitoMode : {PickupOrder::FromStart, PickupOrder::FromEnd}) {
         Board board;
         board.state.KaitoMode = kaitoMode;
         board.game.SetupBoard();
@@ -128,7 +131,8 @@ TEST(BoardSetupTest, IsLastMarksTheCharacterPickedLastInEachProverb)
                 if (cell.Empty())
                     continue;
                 const int length = static_cast<int>(PlacedText(board.state, cell.Slot).size());
-                EXPECT_EQ(cell.IsLast, cell.Pos == (kaitoMode == 0 ? length : 1)) << "KaitoMode " << kaitoMode;
+                const int pickedLast = kaitoMode == PickupOrder::FromStart ? length : 1;
+                EXPECT_EQ(cell.IsLast, cell.Pos == pickedLast) << "KaitoMode " << static_cast<int>(kaitoMode);
             }
         }
     }
@@ -136,7 +140,7 @@ TEST(BoardSetupTest, IsLastMarksTheCharacterPickedLastInEachProverb)
 
 struct KaitoModeCase {
     const char* name;
-    int kaitoMode;
+    PickupOrder kaitoMode;
     int minimumFromEnd; // of 400 boards
     int maximumFromEnd;
 };
@@ -147,19 +151,21 @@ TEST_P(KaitoModeTest, PickOrderOfTheBoards)
 {
     Board board;
     board.state.KaitoMode = GetParam().kaitoMode;
-    board.state.PickDirection = 1;
+    board.state.PickDirection = PickFrom::End;
     int fromEnd = 0;
     for (int i = 0; i < 400; ++i) {
         board.game.SetupBoard();
-        fromEnd += board.state.PickDirection;
+        fromEnd += board.state.PickDirection == PickFrom::End ? 1 : 0;
     }
     EXPECT_GE(fromEnd, GetParam().minimumFromEnd);
     EXPECT_LE(fromEnd, GetParam().maximumFromEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, KaitoModeTest,
-    ::testing::Values(KaitoModeCase{"AlwaysFromStart", 0, 0, 0}, KaitoModeCase{"AlwaysFromEnd", 1, 400, 400},
-        KaitoModeCase{"BothAboutEqually", 2, 170, 230}, KaitoModeCase{"UnknownModeKeepsTheLastOrder", 7, 400, 400}),
+    ::testing::Values(KaitoModeCase{"AlwaysFromStart", PickupOrder::FromStart, 0, 0},
+        KaitoModeCase{"AlwaysFromEnd", PickupOrder::FromEnd, 400, 400},
+        KaitoModeCase{"BothAboutEqually", PickupOrder::Both, 170, 230},
+        KaitoModeCase{"UnknownModeKeepsTheLastOrder", static_cast<PickupOrder>(7), 400, 400}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BoardSetupTest, CellsAndCharactersAreLaidOutFromTheLeafSize)

@@ -11,7 +11,7 @@ constexpr int Tamanikizu = 4;
 
 // Two proverbs, as right after slot 1 was completed: slot 0 lies along row 0 and the snail stands
 // on the cell of slot 1's last pickup.
-void LayAfterFirstProverb(HandBoard& board, int secondNumber, int pickDirection)
+void LayAfterFirstProverb(HandBoard& board, int secondNumber, PickFrom pickDirection)
 {
     board.Clear();
     board.state.BoardProverbs = {secondNumber, 1};
@@ -38,7 +38,7 @@ TEST(CompletionTest, PrependingCollectsTheProverbFromItsEnd)
 {
     HandBoard board;
     ASSERT_EQ(board.catalogue.Entry(Tamanikizu).Reading, u"たまにきず");
-    LayAfterFirstProverb(board, Tamanikizu, 1);
+    LayAfterFirstProverb(board, Tamanikizu, PickFrom::End);
 
     ASSERT_TRUE(board.TickUntil([&] { return board.state.BoardEndTime != 0; }));
     const std::vector<std::u16string> expected{u"ず", u"きず", u"にきず", u"まにきず", u"たまにきず"};
@@ -52,7 +52,7 @@ TEST(CompletionTest, PrependingCollectsTheProverbFromItsEnd)
 TEST(CompletionTest, TheCompleteProverbIsPresentedBeforeItIsSpokenAndCountsAsAFrame)
 {
     HandBoard board;
-    LayAfterFirstProverb(board, Tamanikizu, 0);
+    LayAfterFirstProverb(board, Tamanikizu, PickFrom::Start);
     const catalogue::ProverbEntry& entry = board.catalogue.Entry(Tamanikizu);
     int framesBefore = 0;
     ASSERT_TRUE(board.TickUntil([&] {
@@ -75,7 +75,7 @@ TEST(CompletionTest, TheCompleteProverbIsPresentedBeforeItIsSpokenAndCountsAsAFr
 TEST(CompletionTest, TheCompletedProverbStaysOnTheLineUntilTheNextCharacterLands)
 {
     HandBoard board;
-    LayAfterFirstProverb(board, Tamanikizu, 0);
+    LayAfterFirstProverb(board, Tamanikizu, PickFrom::Start);
     const std::u16string completed = board.state.CollectedLine[0];
     board.state.ShownWrittenForm = board.catalogue.Entry(1).WrittenForm;
 
@@ -90,7 +90,7 @@ TEST(CompletionTest, TheCompletedProverbStaysOnTheLineUntilTheNextCharacterLands
 TEST(CompletionTest, TheNextBoardComes3SecondsAfterTheSpeechEnded)
 {
     HandBoard board;
-    LayAfterFirstProverb(board, Tamanikizu, 0);
+    LayAfterFirstProverb(board, Tamanikizu, PickFrom::Start);
     std::uint32_t spokenAt = 0;
     ASSERT_TRUE(board.TickUntil([&] {
         if (board.host.spoken.size() == 1 && spokenAt == 0)
@@ -118,7 +118,7 @@ TEST(CompletionTest, AnEntryWithoutSpeechIsShownAndTheWalkResumesAfterTheRest)
     board.Clear();
     board.state.BoardProverbs = {1, catalogue::Catalogue::FirstAddedNumber};
     board.state.BoardProverbCount = 2;
-    board.state.PickDirection = 0;
+    board.state.PickDirection = PickFrom::Start;
     board.Put(0, board.catalogue.Entry(1).Reading, {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 6}});
     board.Put(1, silent.Reading, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});
     for (int col = 0; col < 4; ++col)
@@ -134,7 +134,7 @@ TEST(CompletionTest, AnEntryWithoutSpeechIsShownAndTheWalkResumesAfterTheRest)
     ASSERT_TRUE(board.TickUntil([&] {
         if (board.state.CompletedCount == 1 && landedAt == 0)
             landedAt = board.host.clock;
-        return board.state.SnailRow != 0;
+        return board.state.SnailCell.Row != 0;
     }));
     EXPECT_TRUE(board.host.spoken.empty());
     EXPECT_EQ(board.host.presentedFrames, 1);

@@ -1,5 +1,6 @@
 // The collected text and the written form cut into their display lines.
 #include "platform/text/Characters.h"
+#include "screensaver/play/CollectedLines.h"
 #include "tests/play/support/HandBoard.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_P(CollectedLinesTest, SplitAfter35Characters)
     for (Kind kind : {Kind::Kana, Kind::Emoji, Kind::Marked}) {
         HandBoard board;
         board.state.Collected = Text(GetParam().length, kind);
-        board.game.LayoutCollectedLines();
+        LayoutCollectedLines(board.state, board.host);
 
         const std::vector<std::size_t> lengths{
             Characters(board.state.CollectedLine[0]), Characters(board.state.CollectedLine[1])};

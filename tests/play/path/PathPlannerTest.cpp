@@ -1,16 +1,13 @@
 // Path planning on small hand-made boards: straight runs, the order of the directions, dead ends.
-#include "screensaver/play/Game.h"
+#include "screensaver/play/PathPlanner.h"
 #include "tests/play/support/BoardChecks.h"
-#include "tests/play/support/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <cstdlib>
 
 namespace mironea::play::testing {
 namespace {
-
-using Cell = std::pair<int, int>;
 
 struct PathCase {
     const char* name;
@@ -20,47 +17,33 @@ struct PathCase {
     std::vector<Cell> expected;
 };
 
-struct Planner : PlayFixture {
-    Planner()
-        : PlayFixture(1)
-    {
+// A board state on which the snail at `snail` walks to the character at `target`.
+GameState Lay(const Cell& snail, const Cell& target, const std::vector<Cell>& emptyCells)
+{
+    GameState state;
+    for (auto& row : state.Board) {
+        for (TMap& cell : row)
+            cell.Ch = u'か';
     }
-
-    void Lay(const Cell& snail, const Cell& target, const std::vector<Cell>& emptyCells)
-    {
-        for (auto& row : state.Board) {
-            for (TMap& cell : row)
-                cell.Ch = u'か';
-        }
-        state.Board[snail.first][snail.second].Ch.clear();
-        for (const auto& [row, col] : emptyCells)
-            state.Board[row][col].Ch.clear();
-        state.Board[target.first][target.second].Ch = u'き';
-        std::tie(state.SnailRow, state.SnailCol) = snail;
-        std::tie(state.TargetRow, state.TargetCol) = target;
-    }
-
-    std::vector<Cell> Path() const
-    {
-        std::vector<Cell> path;
-        for (int i = 0; i < state.PathLength(); ++i)
-            path.push_back({state.PathRows[i], state.PathCols[i]});
-        return path;
-    }
-};
+    At(state.Board, snail).Ch.clear();
+    for (const Cell& cell : emptyCells)
+        At(state.Board, cell).Ch.clear();
+    At(state.Board, target).Ch = u'き';
+    state.SnailCell = snail;
+    state.TargetCell = target;
+    return state;
+}
 
 class PathPlannerTest : public ::testing::TestWithParam<PathCase> { };
 
 TEST_P(PathPlannerTest, PlansTheExpectedWalk)
 {
     const PathCase& pathCase = GetParam();
-    Planner planner;
-    planner.Lay(pathCase.snail, pathCase.target, pathCase.emptyCells);
-    planner.game.StartSearch();
+    GameState state = Lay(pathCase.snail, pathCase.target, pathCase.emptyCells);
+    state.Path = PlanPath(state.Board, state.SnailCell, state.TargetCell);
 
-    EXPECT_TRUE(planner.state.PathFound);
-    EXPECT_EQ(planner.Path(), pathCase.expected);
-    EXPECT_EQ(PathFault(planner.state), "");
+    EXPECT_EQ(state.Path, pathCase.expected);
+    EXPECT_EQ(PathFault(state), "");
 }
 
 // Around a character at (4, 3): both detours are open, one above and one below.
@@ -95,15 +78,14 @@ INSTANTIATE_TEST_SUITE_P(Boards, PathPlannerTest,
 
 TEST(PathPlannerFailureTest, AWalledInTargetIsReachedOverTheCharacters)
 {
-    Planner planner;
-    planner.Lay({0, 0}, {8, 8}, {{0, 1}, {1, 0}});
-    EXPECT_DEBUG_DEATH(planner.game.StartSearch(), "no path");
+    GameState state = Lay({0, 0}, {8, 8}, {{0, 1}, {1, 0}});
+    EXPECT_DEBUG_DEATH(state.Path = PlanPath(state.Board, state.SnailCell, state.TargetCell), "no path");
 #ifdef NDEBUG
-    EXPECT_TRUE(planner.state.PathFound);
-    EXPECT_EQ(planner.Path().back(), Cell(8, 8));
-    for (int i = 1; i < planner.state.PathLength(); ++i) {
-        const int distance = std::abs(planner.state.PathRows[i] - planner.state.PathRows[i - 1])
-            + std::abs(planner.state.PathCols[i] - planner.state.PathCols[i - 1]);
+    ASSERT_FALSE(state.Path.empty());
+    EXPECT_EQ(state.Path.back(), (Cell{8, 8}));
+    for (std::size_t i = 1; i < state.Path.size(); ++i) {
+        const int distance
+            = std::abs(state.Path[i].Row - state.Path[i - 1].Row) + std::abs(state.Path[i].Col - state.Path[i - 1].Col);
         EXPECT_EQ(distance, 1) << "step " << i;
     }
 #endif

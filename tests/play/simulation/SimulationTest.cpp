@@ -16,7 +16,7 @@ namespace {
 
 struct SimulationCase {
     const char* name;
-    int kaitoMode;
+    PickupOrder kaitoMode;
     int boards;
     bool preferAdded;
     int addedCount;
@@ -57,7 +57,7 @@ public:
 
     int CompletedProverbs() const { return completedProverbs_; }
     const FakeHost& Host() const { return host_; }
-    std::set<int> DirectionsSeen() const { return directions_; }
+    std::set<PickFrom> DirectionsSeen() const { return directions_; }
 
 private:
     void CheckPlacement(int cell)
@@ -72,7 +72,7 @@ private:
     void CheckSetup()
     {
         ASSERT_EQ(CountCharacters(state_), CellCount - 1);
-        const TMap& snailCell = state_.Board[state_.SnailRow][state_.SnailCol];
+        const TMap& snailCell = At(state_.Board, state_.SnailCell);
         ASSERT_TRUE(snailCell.Empty());
         ASSERT_EQ(snailCell.Slot, -1);
         const auto begin = state_.BoardProverbs.begin();
@@ -89,7 +89,7 @@ private:
 
     void RecordPickup()
     {
-        picked_.push_back(state_.SnailRow * GridSize + state_.SnailCol);
+        picked_.push_back(CellIndex(state_.SnailCell));
         pathChecked_ = false;
     }
 
@@ -124,7 +124,7 @@ private:
     std::vector<int> placed_;
     std::vector<int> boardPlacement_;
     std::vector<int> picked_;
-    std::set<int> directions_;
+    std::set<PickFrom> directions_;
     bool pathChecked_ = false;
     bool boardChecked_ = false;
     int finishedBoards_ = 0;
@@ -143,20 +143,22 @@ TEST_P(SimulationTest, EveryBoardIsPlayedToTheEndKeepingItsInvariants)
     BoardSimulation game(simulation, catalogue);
 
     EXPECT_EQ(game.Play(simulation.boards), simulation.boards);
-    EXPECT_EQ(game.DirectionsSeen(), (std::set<int>{simulation.kaitoMode}));
+    const PickFrom only = simulation.kaitoMode == PickupOrder::FromStart ? PickFrom::Start : PickFrom::End;
+    EXPECT_EQ(game.DirectionsSeen(), (std::set<PickFrom>{only}));
 }
 
 INSTANTIATE_TEST_SUITE_P(PickOrders, SimulationTest,
-    ::testing::Values(SimulationCase{"FromStart", 0, 1000, false, 0, 0},
-        SimulationCase{"FromEnd", 1, 1000, false, 0, 0}, SimulationCase{"ThreeShortAddedPreferred", 1, 200, true, 3, 2},
-        SimulationCase{"ManyOneCharacterAdded", 0, 200, false, 400, 1},
-        SimulationCase{"ManyLongAddedPreferred", 1, 200, true, 30, 45}),
+    ::testing::Values(SimulationCase{"FromStart", PickupOrder::FromStart, 1000, false, 0, 0},
+        SimulationCase{"FromEnd", PickupOrder::FromEnd, 1000, false, 0, 0},
+        SimulationCase{"ThreeShortAddedPreferred", PickupOrder::FromEnd, 200, true, 3, 2},
+        SimulationCase{"ManyOneCharacterAdded", PickupOrder::FromStart, 200, false, 400, 1},
+        SimulationCase{"ManyLongAddedPreferred", PickupOrder::FromEnd, 200, true, 30, 45}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SimulationSpeechTest, EveryCompletedProverbIsSpokenOnce)
 {
     const catalogue::Catalogue catalogue = TestCatalogue();
-    BoardSimulation game({"Speech", 0, 20, false, 0, 0}, catalogue);
+    BoardSimulation game({"Speech", PickupOrder::FromStart, 20, false, 0, 0}, catalogue);
 
     ASSERT_EQ(game.Play(20), 20);
     EXPECT_EQ(static_cast<int>(game.Host().spoken.size()), game.CompletedProverbs());
@@ -173,10 +175,10 @@ TEST(LongSimulationTest, ManyBoardsWithBothPickOrdersAndAddedWords)
     for (int i = 0; i < 40; ++i)
         added.push_back(AddedEntry(1 + i % 45, static_cast<char16_t>(u'あ' + i % 30)));
     const catalogue::Catalogue catalogue = TestCatalogue(std::move(added));
-    BoardSimulation game({"Long", 2, count, true, 40, 0}, catalogue);
+    BoardSimulation game({"Long", PickupOrder::Both, count, true, 40, 0}, catalogue);
 
     EXPECT_EQ(game.Play(count), count);
-    EXPECT_EQ(game.DirectionsSeen(), (std::set<int>{0, 1}));
+    EXPECT_EQ(game.DirectionsSeen(), (std::set<PickFrom>{PickFrom::Start, PickFrom::End}));
     std::printf("played %d boards, %d proverbs\n", count, game.CompletedProverbs());
 }
 

@@ -74,25 +74,26 @@ bool TouchesEmptyCell(const GameState& state, int row, int col)
 
 std::string PathFault(const GameState& state)
 {
-    const std::vector<int>& rows = state.PathRows;
-    const std::vector<int>& cols = state.PathCols;
-    if (rows.size() != cols.size() || rows.size() < 2)
+    const std::vector<Cell>& path = state.Path;
+    if (path.size() < 2)
         return "path shorter than two cells";
-    if (rows.front() != state.SnailRow || cols.front() != state.SnailCol)
+    if (path.front().Row != state.SnailCell.Row || path.front().Col != state.SnailCell.Col)
         return "path does not start at the snail";
-    if (rows.back() != state.TargetRow || cols.back() != state.TargetCol)
+    if (path.back().Row != state.TargetCell.Row || path.back().Col != state.TargetCell.Col)
         return "path does not end on the target";
-    if (state.Board[state.TargetRow][state.TargetCol].Empty())
+    if (state.Board[state.TargetCell.Row][state.TargetCell.Col].Empty())
         return "target holds no character";
     std::set<std::pair<int, int>> visited;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!Inside(rows[i], cols[i]))
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const int row = path[i].Row;
+        const int col = path[i].Col;
+        if (!Inside(row, col))
             return "cell outside the board";
-        if (!visited.insert({rows[i], cols[i]}).second)
+        if (!visited.insert({row, col}).second)
             return "path repeats a cell";
-        if (i > 0 && !Adjacent(rows[i - 1], cols[i - 1], rows[i], cols[i]))
+        if (i > 0 && !Adjacent(path[i - 1].Row, path[i - 1].Col, row, col))
             return "cells " + std::to_string(i - 1) + " and " + std::to_string(i) + " are not neighbours";
-        if (i + 1 < rows.size() && !state.Board[rows[i]][cols[i]].Empty())
+        if (i + 1 < path.size() && !state.Board[row][col].Empty())
             return "path crosses a character at " + std::to_string(i);
     }
     return {};

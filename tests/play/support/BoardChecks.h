@@ -3,8 +3,19 @@
 
 #include "screensaver/play/GameState.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace mironea::play {
+
+// Cells print as (row, column) in failure messages.
+inline void PrintTo(const Cell& cell, std::ostream* os)
+{
+    *os << '(' << cell.Row << ", " << cell.Col << ')';
+}
+
+} // namespace mironea::play
 
 namespace mironea::play::testing {
 

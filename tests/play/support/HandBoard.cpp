@@ -24,7 +24,7 @@ void HandBoard::Clear()
 void HandBoard::Put(int slot, const std::u16string& text, const std::vector<Cell>& cells)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        TMap& cell = state.Board[cells[i].first][cells[i].second];
+        TMap& cell = At(state.Board, cells[i]);
         cell.Ch = text[i];
         cell.Slot = slot;
         cell.Pos = static_cast<int>(i) + 1;
@@ -33,8 +33,7 @@ void HandBoard::Put(int slot, const std::u16string& text, const std::vector<Cell
 
 void HandBoard::PutSnail(const Cell& cell)
 {
-    state.SnailRow = cell.first;
-    state.SnailCol = cell.second;
+    state.SnailCell = cell;
 }
 
 } // namespace mironea::play::testing

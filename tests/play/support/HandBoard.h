@@ -4,12 +4,9 @@
 #include "tests/play/support/PlayFixture.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace mironea::play::testing {
-
-using Cell = std::pair<int, int>;
 
 struct HandBoard : PlayFixture {
     explicit HandBoard(std::vector<catalogue::ProverbEntry> added = {});

@@ -1,4 +1,5 @@
 // The flight of a picked character: its length in frames, its target line and its landing place.
+#include "screensaver/play/CollectedLines.h"
 #include "tests/play/support/HandBoard.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace {
 struct FlightCase {
     const char* name;
     int speed;
-    int pickDirection;
+    PickFrom pickDirection;
     int collectedBefore;
     int frames;
     int line;
@@ -31,14 +32,14 @@ TEST_P(FlightTest, TheCharacterLandsOnTheFthFrameAtTheEndOfItsLine)
     for (std::size_t i = 0; i < reading.size(); ++i)
         cells.push_back({8, static_cast<int>(i)});
     board.Put(0, reading, cells);
-    const Cell target = flightCase.pickDirection == 0 ? cells.front() : cells.back();
+    const Cell target = flightCase.pickDirection == PickFrom::Start ? cells.front() : cells.back();
     board.PutSnail(target);
     board.state.Collected.assign(flightCase.collectedBefore, u'ん');
-    board.game.LayoutCollectedLines();
+    LayoutCollectedLines(board.state, board.host);
     const int shownBefore = static_cast<int>(board.state.CollectedLine[flightCase.line].size());
 
     board.game.PickUpChar();
-    const TFlight& flight = board.state.Flights[target.first][target.second];
+    const TFlight& flight = At(board.state.Flights, target);
     int frames = 0;
     while (flight.Flying && frames < 100) {
         board.game.UpdateFlights();
@@ -47,18 +48,21 @@ TEST_P(FlightTest, TheCharacterLandsOnTheFthFrameAtTheEndOfItsLine)
 
     EXPECT_EQ(frames, flightCase.frames);
     const int appendedX = 2 + PixelsPerCharacter * shownBefore;
-    EXPECT_EQ(flight.CurX, flightCase.pickDirection == 0 ? appendedX : 2);
+    EXPECT_EQ(flight.CurX, flightCase.pickDirection == PickFrom::Start ? appendedX : 2);
     EXPECT_EQ(flight.CurY, board.state.CollectedLineY[flightCase.line]);
-    EXPECT_TRUE(board.state.Board[target.first][target.second].Empty());
+    EXPECT_TRUE(At(board.state.Board, target).Empty());
     EXPECT_TRUE(board.state.WalkEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flights, FlightTest,
-    ::testing::Values(FlightCase{"Speed2", 2, 0, 3, 6, 0}, FlightCase{"Speed3", 3, 0, 3, 10, 0},
-        FlightCase{"Speed4", 4, 0, 3, 14, 0}, FlightCase{"Speed5", 5, 0, 3, 18, 0},
-        FlightCase{"Speed3Prepending", 3, 1, 3, 10, 0}, FlightCase{"ToTheEmptyLine1After35", 3, 0, 35, 10, 1},
-        FlightCase{"PrependingToLine1After35", 3, 1, 35, 10, 1}, FlightCase{"AppendingToLine1After36", 4, 0, 36, 14, 1},
-        FlightCase{"SpeedZeroStillLands", 0, 0, 3, 1, 0}, FlightCase{"NegativeSpeedStillLands", -2, 1, 3, 1, 0}),
+    ::testing::Values(FlightCase{"Speed2", 2, PickFrom::Start, 3, 6, 0},
+        FlightCase{"Speed3", 3, PickFrom::Start, 3, 10, 0}, FlightCase{"Speed4", 4, PickFrom::Start, 3, 14, 0},
+        FlightCase{"Speed5", 5, PickFrom::Start, 3, 18, 0}, FlightCase{"Speed3Prepending", 3, PickFrom::End, 3, 10, 0},
+        FlightCase{"ToTheEmptyLine1After35", 3, PickFrom::Start, 35, 10, 1},
+        FlightCase{"PrependingToLine1After35", 3, PickFrom::End, 35, 10, 1},
+        FlightCase{"AppendingToLine1After36", 4, PickFrom::Start, 36, 14, 1},
+        FlightCase{"SpeedZeroStillLands", 0, PickFrom::Start, 3, 1, 0},
+        FlightCase{"NegativeSpeedStillLands", -2, PickFrom::End, 3, 1, 0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -26,17 +26,17 @@ TEST_P(StepTimingTest, StepsFollowTheIntervalAndRestAfterAProverb)
     const TimingCase& timing = GetParam();
     HandBoard board({AddedEntry(20), AddedEntry(20, u'か'), AddedEntry(20, u'さ'), AddedEntry(20, u'た')});
     board.state.PreferAdded = true;
-    board.state.KaitoMode = 0;
+    board.state.KaitoMode = PickupOrder::FromStart;
     board.state.StepInterval = timing.speed * 100;
     board.host.clock = timing.showTime;
     board.host.speechMillis = SpeechMillis;
     board.game.StartBoard();
 
     std::vector<Step> steps;
-    Cell snail{board.state.SnailRow, board.state.SnailCol};
+    Cell snail = board.state.SnailCell;
     ASSERT_TRUE(board.TickUntil(
         [&] {
-            const Cell now{board.state.SnailRow, board.state.SnailCol};
+            const Cell now = board.state.SnailCell;
             if (now != snail)
                 steps.push_back({board.host.clock, board.state.CompletedCount});
             snail = now;
@@ -67,7 +67,7 @@ void LayProverbAlongRowZero(HandBoard& board)
     board.Clear();
     board.state.BoardProverbs = {1};
     board.state.BoardProverbCount = 1;
-    board.state.PickDirection = 0;
+    board.state.PickDirection = PickFrom::Start;
     board.state.FirstPickPos = 1;
     board.state.Collected.clear();
     const std::u16string& reading = board.catalogue.Entry(1).Reading;
@@ -89,7 +89,7 @@ TEST(StepTest, ATwoCellPathPicksUpOnTheFirstStep)
     int moves = 0;
     Cell snail{0, 0};
     ASSERT_TRUE(board.TickUntil([&] {
-        const Cell now{board.state.SnailRow, board.state.SnailCol};
+        const Cell now = board.state.SnailCell;
         moves += now != snail ? 1 : 0;
         snail = now;
         return !board.host.sounds.empty();
@@ -97,7 +97,7 @@ TEST(StepTest, ATwoCellPathPicksUpOnTheFirstStep)
     EXPECT_EQ(board.host.sounds, std::vector<Sound>{Sound::Pickup});
     EXPECT_EQ(board.host.clock, 5000u + board.state.StepInterval);
     EXPECT_EQ(moves, 1);
-    EXPECT_EQ(snail, Cell(0, 1));
+    EXPECT_EQ(snail, (Cell{0, 1}));
     EXPECT_EQ(board.state.PathPos, 0);
     EXPECT_FALSE(board.state.WalkEnabled);
 }
@@ -106,8 +106,8 @@ struct FacingCase {
     const char* name;
     Cell snail;
     int targetPos; // in row 0
-    int facingBefore;
-    std::vector<int> facings;
+    Facing facingBefore;
+    std::vector<Facing> facings;
 };
 
 class FacingTest : public ::testing::TestWithParam<FacingCase> { };
@@ -124,10 +124,10 @@ TEST_P(FacingTest, TheSnailFacesTheSideItLastMovedToward)
     board.game.PlanFirstWalk();
     board.state.NextStepTime = board.host.clock;
 
-    std::vector<int> facings;
+    std::vector<Facing> facings;
     Cell snail = facing.snail;
     ASSERT_TRUE(board.TickUntil([&] {
-        const Cell now{board.state.SnailRow, board.state.SnailCol};
+        const Cell now = board.state.SnailCell;
         if (now != snail)
             facings.push_back(board.state.SnailFacing);
         snail = now;
@@ -137,9 +137,9 @@ TEST_P(FacingTest, TheSnailFacesTheSideItLastMovedToward)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, FacingTest,
-    ::testing::Values(FacingCase{"RightTurnsToSprite0", {1, 0}, 1, 1, {1, 0}},
-        FacingCase{"LeftTurnsToSprite1", {1, 5}, 3, 0, {1, 1, 1}},
-        FacingCase{"UpKeepsTheSprite", {3, 2}, 2, 1, {1, 1, 1}}),
+    ::testing::Values(FacingCase{"RightTurnsToSprite0", {1, 0}, 1, Facing::Left, {Facing::Left, Facing::Right}},
+        FacingCase{"LeftTurnsToSprite1", {1, 5}, 3, Facing::Right, {Facing::Left, Facing::Left, Facing::Left}},
+        FacingCase{"UpKeepsTheSprite", {3, 2}, 2, Facing::Left, {Facing::Left, Facing::Left, Facing::Left}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

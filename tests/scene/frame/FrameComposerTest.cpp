@@ -39,10 +39,7 @@ protected:
         state_.WrittenFormLine = {u"急が", u"ば回", u"れ"};
     }
 
-    void Compose(bool musicOn = true)
-    {
-        composer_.ComposeFrame(state_, textures_, queue_, musicOn);
-    }
+    void Compose(bool musicOn = true) { composer_.ComposeFrame(state_, textures_, queue_, musicOn); }
     std::vector<const Sprite*> SpritesOf(const gfx::Texture& texture) const
     {
         std::vector<const Sprite*> found;
@@ -178,15 +175,17 @@ TEST_F(ComposeFrameTest, ATitleWiderThanTheSceneOverhangsBothEdgesEqually)
 TEST_F(ComposeFrameTest, TheSnailShowsTheEighthOfItsFacingsStripThatItsFrameNames)
 {
     struct Case {
-        int frame, facing, sheet;
+        int frame;
+        play::Facing facing;
+        int sheet;
     };
-    const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {3, 1, 1}, {7, 2, 1}};
+    const Case cases[] = {{0, play::Facing::Right, 0}, {1, play::Facing::Right, 0}, {3, play::Facing::Left, 1},
+        {7, play::Facing::Left, 1}};
     for (const Case& c : cases) {
         state_.SnailFrame = c.frame;
         state_.SnailFrameTicks = 4;
         state_.SnailFacing = c.facing;
-        state_.SnailRow = 3;
-        state_.SnailCol = 6;
+        state_.SnailCell = {3, 6};
         Compose();
         EXPECT_EQ(state_.SnailFrame, c.frame) << "drawing leaves the cycle alone";
         EXPECT_EQ(state_.SnailFrameTicks, 4);
