@@ -1,4 +1,4 @@
-// Rendering a full collected line, and composing one frame of a full board on the CPU.
+// Rendering a full collected line, and composing one frame of a full board on the CPU (drawing it: DrawBench).
 #include <benchmark/benchmark.h>
 
 #include "screensaver/scene/FrameComposer.h"
