@@ -13,17 +13,13 @@ using namespace mironea;
 using namespace mironea::play;
 
 struct Play {
-    Play()
-    {
-        state.LeafWidth = 60;
-        state.LeafHeight = 50;
-        state.CollectedLineY = {3, 26};
-    }
     GameState state;
+    // 60 x 50 leaves centred from y = 70, collected lines at y = 3 and 26.
+    BoardLayout layout{{130, 70}, 60, 50, {17, 10}, {2, 2}, {3, 26}};
     catalogue::Catalogue catalogue{catalogue::BuiltinProverbs(), {}};
     common::Random random{2024};
     bench::QuietHost host;
-    Game game{state, catalogue, random, host.Adapters()};
+    Game game{state, layout, catalogue, random, host.Adapters()};
 };
 
 void BM_SetupBoard(benchmark::State& bench)

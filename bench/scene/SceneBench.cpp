@@ -34,7 +34,7 @@ void BM_ComposeFrame_FullBoard(benchmark::State& state)
     for (int r = 0; r < play::GridSize; ++r) {
         for (int c = 0; c < play::GridSize; ++c) {
             textures.CellTextures[r * 9 + c].SetSize(27, 28);
-            game.Board[r][c] = play::TMap{u"あ", 130 + c * 60, 70 + r * 52};
+            game.Board[r][c].Ch = u"あ";
         }
     }
     for (auto* group : {&textures.CollectedLineTextures, &textures.CollectedLineBoxTextures})
@@ -47,10 +47,11 @@ void BM_ComposeFrame_FullBoard(benchmark::State& state)
     game.CollectedLine = {u"いそがば", u"まわれ"};
     game.ShownWrittenForm = u"急がば回れ";
     game.WrittenFormLine = {u"急が", u"ば回", u"れ"};
+    const SceneLayout layout = LayOutScene(60, 52, 21);
     FrameComposer composer;
     gfx::SpriteQueue queue;
     for (auto _ : state) {
-        composer.ComposeFrame(game, textures, queue, true);
+        composer.ComposeFrame(game, layout, textures, queue, true);
         benchmark::DoNotOptimize(queue.Count());
         queue.Clear();
     }

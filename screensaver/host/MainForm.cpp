@@ -6,7 +6,6 @@
 #include "screensaver/catalogue/AddedWords.h"
 #include "screensaver/common/ClockTimes.h"
 #include "screensaver/host/ExitCause.h"
-#include "screensaver/scene/RenderTextToTexture.h"
 #include "screensaver/settings/FontSettings.h"
 #include "screensaver/settings/PlaySettings.h"
 
@@ -20,8 +19,6 @@ bool TMRNMainForm::FormCreate(std::string* error)
     display_ = gfx::Display::Create(displayOptions_, error);
     if (!display_)
         return false;
-    state_.SceneWidth = 800;
-    state_.SceneHeight = 600;
     if (!Hosted())
         display_->ShowCursor(false);
 
@@ -36,19 +33,17 @@ bool TMRNMainForm::FormCreate(std::string* error)
     textures_ = std::make_unique<scene::TextureInventory>();
     if (!textures_->Load(folders::ProgramDataFolder(), error))
         return false;
-    state_.LeafWidth = textures_->LeafTexture.Width();
-    state_.LeafHeight = textures_->LeafTexture.Height();
 
     LoadCatalogue();
     ApplyFontSettings();
     voice_ = std::make_unique<SpeechVoice>();
-    LayOutCollectedLineProbe();
+    layout_ = scene::LayOutScene(*textures_, *writers_);
     ReadPlaySettings();
 
     random_ = std::make_unique<common::Random>(clock::NowMs() ^ static_cast<std::uint32_t>(std::random_device{}()));
     sceneText_ = std::make_unique<scene::SceneText>(state_, *textures_, *writers_);
     game_ = std::make_unique<play::Game>(
-        state_, *catalogue_, *random_, play::PlayHost{*this, *sceneText_, *sounds_, *voice_});
+        state_, layout_.Board, *catalogue_, *random_, play::PlayHost{*this, *sceneText_, *sounds_, *voice_});
     musicPlayer_ = std::make_unique<audio::MusicPlayer>(*audio_);
     music_ = std::make_unique<music::BackgroundMusic>(*this, *sceneText_, *musicPlayer_, *random_);
     StartTime = common::TimeStamp(clock::NowMs());
@@ -74,18 +69,6 @@ void TMRNMainForm::ApplyFontSettings()
     auto font = settings::ReadFontSettings(userDataFolder_, gfx::IsInstalledFace);
     if (font.FaceName)
         writers_->ApplyFont(*font.FaceName, font.Style);
-}
-
-// The collected lines sit under each other at the height of the line writer's text.
-void TMRNMainForm::LayOutCollectedLineProbe()
-{
-    scene::RenderTextToTexture(
-        textures_->CollectedLineTextures[0], scene::TextureInventory::NoBoxTexture, "あああ", writers_->LineWriter);
-    int h = textures_->CollectedLineTextures[0].Height();
-    for (int i = 0; i < 2; ++i) {
-        state_.CollectedLineX[i] = 2;
-        state_.CollectedLineY[i] = (h + 3) * i + 3;
-    }
 }
 
 void TMRNMainForm::ReadPlaySettings()

@@ -16,6 +16,7 @@
 #include "screensaver/play/GameState.h"
 #include "screensaver/play/PlayHost.h"
 #include "screensaver/scene/FrameComposer.h"
+#include "screensaver/scene/SceneLayout.h"
 #include "screensaver/scene/SceneText.h"
 #include "screensaver/scene/TextWriters.h"
 #include "screensaver/scene/TextureInventory.h"
@@ -68,7 +69,6 @@ private:
     bool LoadSoundEffects(std::string* error);
     void LoadCatalogue();
     void ApplyFontSettings();
-    void LayOutCollectedLineProbe();
     void ReadPlaySettings();
     void RenderFrame();
     bool CharacterFlying() const;
@@ -102,6 +102,7 @@ private:
     std::unique_ptr<catalogue::Catalogue> catalogue_;
     std::unique_ptr<common::Random> random_;
     play::GameState state_;
+    scene::SceneLayout layout_;
     std::unique_ptr<scene::SceneText> sceneText_;
     std::unique_ptr<play::Game> game_;
     std::unique_ptr<music::BackgroundMusic> music_;

@@ -53,7 +53,7 @@ std::uint32_t TMRNMainForm::MillisecondsToNextTick() const
 // A frame equal to the last one presented is neither drawn nor presented again.
 void TMRNMainForm::RenderFrame()
 {
-    composer_.ComposeFrame(state_, *textures_, *scene_, music_->MusicOn());
+    composer_.ComposeFrame(state_, layout_, *textures_, *scene_, music_->MusicOn());
     if (display_->TakeFullFrameRequest())
         scene_->ForgetLastFrame();
     SDL_Surface* canvas = scene_->Changed() ? display_->Canvas() : nullptr;

@@ -5,16 +5,10 @@
 
 namespace mironea::play {
 
-namespace {
-
-constexpr int BoardTop = 70;
-constexpr int CharOffsetX = 17;
-constexpr int CharOffsetY = 10;
-
-} // namespace
-
-BoardSetup::BoardSetup(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost host)
+BoardSetup::BoardSetup(GameState& state, const BoardLayout& layout, const catalogue::Catalogue& catalogue,
+    common::Random& random, PlayHost host)
     : state_(state)
+    , layout_(layout)
     , catalogue_(catalogue)
     , random_(random)
     , host_(host)
@@ -26,7 +20,7 @@ void BoardSetup::SetupBoard()
 {
     chooser_.ResetUsedFlags();
     ChoosePickDirection();
-    SetupGeometry();
+    ResetCells();
 
     const int sum = chooser_.ChooseProverbs();
     std::array<CellTexts, MaxBoardProverbs> placedTexts;
@@ -59,20 +53,16 @@ void BoardSetup::ChoosePickDirection()
 }
 
 // Also empties every cell, so that a board left unfinished cannot leave too few free cells.
-void BoardSetup::SetupGeometry()
+void BoardSetup::ResetCells()
 {
-    const int left = (state_.SceneWidth - GridSize * state_.LeafWidth) / 2;
-    for (int row = 0; row < GridSize; ++row) {
-        for (int col = 0; col < GridSize; ++col) {
-            TMap& cell = state_.Board[row][col];
-            cell = TMap{};
-            cell.X = left + col * state_.LeafWidth;
-            cell.Y = row * state_.LeafHeight + BoardTop;
-            TFlight& flight = state_.Flights[row][col];
-            flight = TFlight{};
-            flight.CurX = flight.StartX = cell.X + CharOffsetX;
-            flight.CurY = flight.StartY = cell.Y + CharOffsetY;
-        }
+    for (int index = 0; index < CellCount; ++index) {
+        const Cell cell = CellAt(index);
+        At(state_.Board, cell) = TMap{};
+        TFlight& flight = At(state_.Flights, cell);
+        flight = TFlight{};
+        const Point home = layout_.CharacterHome(cell);
+        flight.CurX = flight.StartX = home.X;
+        flight.CurY = flight.StartY = home.Y;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "screensaver/catalogue/Catalogue.h"
 #include "screensaver/common/Random.h"
+#include "screensaver/play/BoardLayout.h"
 #include "screensaver/play/GameState.h"
 #include "screensaver/play/PlayHost.h"
 #include "screensaver/play/ProverbChooser.h"
@@ -18,7 +19,8 @@ using CellTexts = std::vector<std::u16string>;
 
 class BoardSetup {
 public:
-    BoardSetup(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost host);
+    BoardSetup(GameState& state, const BoardLayout& layout, const catalogue::Catalogue& catalogue,
+        common::Random& random, PlayHost host);
 
     void SetupBoard();
     void PlaceChar(const CellTexts& text, int slot, int pos);
@@ -27,7 +29,7 @@ public:
 
 private:
     void ChoosePickDirection();
-    void SetupGeometry();
+    void ResetCells();
     void CutLastProverb(int sum, std::array<CellTexts, MaxBoardProverbs>& placedTexts);
     void PlaceProverbs(const std::array<CellTexts, MaxBoardProverbs>& placedTexts);
     bool PlacementAccepted(Cell cell) const;
@@ -36,6 +38,7 @@ private:
     void PrepareBoardSpeech();
 
     GameState& state_;
+    const BoardLayout& layout_;
     const catalogue::Catalogue& catalogue_;
     common::Random& random_;
     PlayHost host_;

@@ -22,7 +22,7 @@ void Game::AdvanceFlight(Cell cell)
     // nearbyint rounds halves to even.
     flight.CurX = static_cast<std::int32_t>(std::nearbyint(flight.StepNo * double{flight.StepX})) + flight.StartX;
     flight.CurY = static_cast<std::int32_t>(std::nearbyint(flight.StepNo * double{flight.StepY})) + flight.StartY;
-    if (flight.CurY <= state_.CollectedLineY[CollectedTargetLine(state_)])
+    if (flight.CurY <= layout_.CollectedLineY[CollectedTargetLine(state_)])
         LandCharacter(cell);
 }
 

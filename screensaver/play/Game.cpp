@@ -5,11 +5,13 @@
 
 namespace mironea::play {
 
-Game::Game(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost host)
+Game::Game(GameState& state, const BoardLayout& layout, const catalogue::Catalogue& catalogue, common::Random& random,
+    PlayHost host)
     : state_(state)
+    , layout_(layout)
     , catalogue_(catalogue)
     , host_(host)
-    , setup_(state, catalogue, random, host)
+    , setup_(state, layout, catalogue, random, host)
 {
 }
 

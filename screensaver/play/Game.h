@@ -4,6 +4,7 @@
 
 #include "screensaver/catalogue/Catalogue.h"
 #include "screensaver/common/Random.h"
+#include "screensaver/play/BoardLayout.h"
 #include "screensaver/play/BoardSetup.h"
 #include "screensaver/play/GameState.h"
 #include "screensaver/play/PlayHost.h"
@@ -12,7 +13,8 @@ namespace mironea::play {
 
 class Game {
 public:
-    Game(GameState& state, const catalogue::Catalogue& catalogue, common::Random& random, PlayHost host);
+    Game(GameState& state, const BoardLayout& layout, const catalogue::Catalogue& catalogue, common::Random& random,
+        PlayHost host);
 
     // SetupBoard, PlanFirstWalk, and the snail rests 3 s (the window's show and the next board).
     void StartBoard();
@@ -44,6 +46,7 @@ private:
     void FinishBoard();
 
     GameState& state_;
+    const BoardLayout& layout_;
     const catalogue::Catalogue& catalogue_;
     PlayHost host_;
     BoardSetup setup_;

@@ -30,8 +30,6 @@ enum class Facing { Right, Left };
 // One board cell. Slot and Pos stay after the character has been picked up.
 struct TMap {
     std::u16string Ch; // one user-perceived character; empty: an empty cell
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
     std::int32_t Slot = -1;
     std::int32_t Pos = 0;
     bool IsLast = false;
@@ -39,7 +37,8 @@ struct TMap {
     bool Empty() const { return Ch.empty(); }
 };
 
-// Where a cell's character is drawn, and its flight to the collected line.
+// Where a cell's character is drawn, and its flight to the collected line (scene pixels).
+// The game moves it once per frame; drawing only reads it.
 struct TFlight {
     std::int32_t CurX = 0;
     std::int32_t CurY = 0;
@@ -52,12 +51,6 @@ struct TFlight {
 };
 
 struct GameState {
-    // Scene and leaf geometry, fixed at start-up.
-    int SceneWidth = 800;
-    int SceneHeight = 600;
-    int LeafWidth = 0;
-    int LeafHeight = 0;
-
     Grid<TMap> Board{};
     Grid<TFlight> Flights{};
 
@@ -87,13 +80,12 @@ struct GameState {
     bool ProverbJustCompleted = false;
     int CompletedCount = 0;
     std::uint32_t BoardEndTime = 0;
+    // The snail's eight-frame sprite cycle, advanced once per frame like the flights.
     int SnailFrame = 0;
     int SnailFrameTicks = 0;
 
     // Text lines on screen.
     std::array<std::u16string, 2> CollectedLine;
-    std::array<int, 2> CollectedLineX{};
-    std::array<int, 2> CollectedLineY{};
     std::u16string ShownWrittenForm;
     std::array<std::u16string, 3> WrittenFormLine;
 

@@ -89,12 +89,12 @@ void Game::PickUpChar()
     flight.Flying = true;
     flight.StepNo = 0;
     const int line = CollectedTargetLine(state_);
-    int targetX = state_.CollectedLineX[line];
+    int targetX = layout_.CollectedLineX[line];
     if (state_.PickDirection == PickFrom::Start && !state_.CollectedLine[line].empty())
         targetX += host_.Text.CollectedLineTextWidth(line);
     const double frames = FlightFrames();
     flight.StepX = static_cast<float>((targetX - flight.CurX) / frames);
-    flight.StepY = static_cast<float>((state_.CollectedLineY[line] - flight.CurY) / frames);
+    flight.StepY = static_cast<float>((layout_.CollectedLineY[line] - flight.CurY) / frames);
 }
 
 // A speed of 0 or less from a hand-edited settings file must not stop a flight from landing.

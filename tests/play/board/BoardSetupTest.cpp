@@ -168,17 +168,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, KaitoModeTest,
         KaitoModeCase{"UnknownModeKeepsTheLastOrder", static_cast<PickupOrder>(7), 400, 400}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(BoardSetupTest, CellsAndCharactersAreLaidOutFromTheLeafSize)
+TEST(BoardSetupTest, EveryCharacterRestsOnItsLeafAfterASetup)
 {
     Board board;
-    board.state.LeafWidth = 61;
+    board.layout.LeafWidth = 61;
     board.game.SetupBoard();
-    const int left = (800 - 9 * 61) / 2;
-    EXPECT_EQ(board.state.Board[0][0].X, left);
-    EXPECT_EQ(board.state.Board[8][3].X, left + 3 * 61);
-    EXPECT_EQ(board.state.Board[8][3].Y, 70 + 8 * 50);
-    EXPECT_EQ(board.state.Flights[8][3].CurX, left + 3 * 61 + 17);
-    EXPECT_EQ(board.state.Flights[8][3].StartY, 70 + 8 * 50 + 10);
+    board.game.SetupBoard(); // over a board whose flights had been set up before
+    for (int index = 0; index < CellCount; ++index) {
+        const Point home = board.layout.CharacterHome(CellAt(index));
+        const TFlight& flight = At(board.state.Flights, CellAt(index));
+        EXPECT_EQ(flight.CurX, home.X) << index;
+        EXPECT_EQ(flight.StartX, home.X) << index;
+        EXPECT_EQ(flight.CurY, home.Y) << index;
+        EXPECT_EQ(flight.StartY, home.Y) << index;
+        EXPECT_FALSE(flight.Flying) << index;
+    }
+    EXPECT_EQ(board.layout.CharacterHome({8, 3}).X, 130 + 3 * 61 + 17);
 }
 
 TEST(BoardSetupTest, ANewBoardPreparesItsSpeechAndSoundsTheStartEffect)

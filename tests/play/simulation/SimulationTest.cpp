@@ -26,10 +26,10 @@ struct SimulationCase {
 class BoardSimulation {
 public:
     BoardSimulation(const SimulationCase& simulation, const catalogue::Catalogue& catalogue)
-        : state_(MakeState())
+        : layout_(MakeLayout())
         , random_(20240601)
         , host_(state_)
-        , game_(state_, catalogue, random_, host_.Adapters())
+        , game_(state_, layout_, catalogue, random_, host_.Adapters())
         , catalogue_(catalogue)
     {
         state_.KaitoMode = simulation.kaitoMode;
@@ -117,6 +117,7 @@ private:
     }
 
     GameState state_;
+    const BoardLayout layout_;
     common::Random random_;
     FakeHost host_;
     Game game_;

@@ -52,14 +52,16 @@ void FakeHost::ClearRecords()
     messageRounds = 0;
 }
 
-GameState MakeState()
+BoardLayout MakeLayout()
 {
-    GameState state;
-    state.LeafWidth = 60;
-    state.LeafHeight = 50;
-    state.CollectedLineX = {2, 2};
-    state.CollectedLineY = {3, 26};
-    return state;
+    BoardLayout layout;
+    layout.BoardOrigin = {130, 70};
+    layout.LeafWidth = 60;
+    layout.LeafHeight = 50;
+    layout.CharacterOffset = {17, 10};
+    layout.CollectedLineX = {2, 2};
+    layout.CollectedLineY = {3, 26};
+    return layout;
 }
 
 void RunTick(Game& game, FakeHost& host)

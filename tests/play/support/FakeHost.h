@@ -62,8 +62,9 @@ private:
     const GameState& state_;
 };
 
-// A state with the host's geometry: 60 x 50 leaves, collected lines at y = 3 and y = 26.
-GameState MakeState();
+// The host's geometry: 60 x 50 leaves centred on the scene from y = 70, characters 17 and 10 pixels
+// into their leaves, collected lines at y = 3 and y = 26.
+BoardLayout MakeLayout();
 
 // One 25 ms tick as the host runs it: step block, pause block, then what moves once per frame.
 void RunTick(Game& game, FakeHost& host);

@@ -20,11 +20,12 @@ struct PlayFixture {
     PlayFixture(const PlayFixture&) = delete;
     PlayFixture& operator=(const PlayFixture&) = delete;
 
-    GameState state = MakeState();
+    GameState state;
+    BoardLayout layout = MakeLayout();
     catalogue::Catalogue catalogue;
     common::Random random;
     FakeHost host{state};
-    Game game{state, catalogue, random, host.Adapters()};
+    Game game{state, layout, catalogue, random, host.Adapters()};
 };
 
 } // namespace mironea::play::testing

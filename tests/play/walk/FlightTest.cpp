@@ -49,7 +49,7 @@ TEST_P(FlightTest, TheCharacterLandsOnTheFthFrameAtTheEndOfItsLine)
     EXPECT_EQ(frames, flightCase.frames);
     const int appendedX = 2 + PixelsPerCharacter * shownBefore;
     EXPECT_EQ(flight.CurX, flightCase.pickDirection == PickFrom::Start ? appendedX : 2);
-    EXPECT_EQ(flight.CurY, board.state.CollectedLineY[flightCase.line]);
+    EXPECT_EQ(flight.CurY, board.layout.CollectedLineY[flightCase.line]);
     EXPECT_TRUE(At(board.state.Board, target).Empty());
     EXPECT_TRUE(board.state.WalkEnabled);
 }

@@ -29,9 +29,9 @@ protected:
         textures_.MusicTitleTexture.SetSize(201, 28);
         for (int r = 0; r < play::GridSize; ++r) {
             for (int c = 0; c < play::GridSize; ++c) {
-                state_.Board[r][c] = play::TMap{u"あ", 150 + c * 55, 60 + r * 58};
-                state_.Flights[r][c].CurX = state_.Board[r][c].X + 11;
-                state_.Flights[r][c].CurY = state_.Board[r][c].Y + 12;
+                state_.Board[r][c].Ch = u"あ";
+                state_.Flights[r][c].CurX = layout_.Board.Leaf({r, c}).X + 11;
+                state_.Flights[r][c].CurY = layout_.Board.Leaf({r, c}).Y + 12;
             }
         }
         state_.CollectedLine = {u"いそがば", u"まわれ"};
@@ -39,7 +39,7 @@ protected:
         state_.WrittenFormLine = {u"急が", u"ば回", u"れ"};
     }
 
-    void Compose(bool musicOn = true) { composer_.ComposeFrame(state_, textures_, queue_, musicOn); }
+    void Compose(bool musicOn = true) { composer_.ComposeFrame(state_, layout_, textures_, queue_, musicOn); }
     std::vector<const Sprite*> SpritesOf(const gfx::Texture& texture) const
     {
         std::vector<const Sprite*> found;
@@ -56,6 +56,8 @@ protected:
     }
 
     play::GameState state_;
+    // 50 x 50 leaves and collected lines 21 pixels high, as the textures above.
+    const SceneLayout layout_ = LayOutScene(50, 50, 21);
     TextureInventory textures_;
     gfx::SpriteQueue queue_;
     FrameComposer composer_;
@@ -95,7 +97,9 @@ TEST_F(ComposeFrameTest, LeavesAtTheirCellsAndCharactersAtTheirFlightPositions)
     state_.Board[8][8].Ch.clear();
     Compose();
     EXPECT_EQ(SpritesOf(textures_.LeafTexture).size(), 81u);
-    EXPECT_EQ(SpritesOf(textures_.LeafTexture)[2 * 9 + 3]->x, static_cast<float>(state_.Board[2][3].X));
+    const std::vector<const Sprite*> leaves = SpritesOf(textures_.LeafTexture);
+    EXPECT_EQ(leaves[2 * 9 + 3]->x, static_cast<float>(50 * 3 + (800 - 9 * 50) / 2));
+    EXPECT_EQ(leaves[2 * 9 + 3]->y, static_cast<float>(70 + 2 * 50));
     EXPECT_TRUE(SpritesOf(textures_.CellTextures[2 * 9 + 3]).empty());
     EXPECT_TRUE(SpritesOf(textures_.CellTextures[80]).empty());
     const Sprite& cell = OnlySpriteOf(textures_.CellTextures[1 * 9 + 7]);
@@ -191,8 +195,8 @@ TEST_F(ComposeFrameTest, TheSnailShowsTheEighthOfItsFacingsStripThatItsFrameName
         EXPECT_EQ(state_.SnailFrameTicks, 4);
         ASSERT_TRUE(SpritesOf(textures_.SnailTextures[1 - c.sheet]).empty());
         const Sprite& snail = OnlySpriteOf(textures_.SnailTextures[c.sheet]);
-        EXPECT_EQ(snail.x, static_cast<float>(state_.Board[3][6].X + 10));
-        EXPECT_EQ(snail.y, static_cast<float>(state_.Board[3][6].Y + 5));
+        EXPECT_EQ(snail.x, static_cast<float>(layout_.Board.Leaf({3, 6}).X + 10));
+        EXPECT_EQ(snail.y, static_cast<float>(layout_.Board.Leaf({3, 6}).Y + 5));
         const float u0 = c.frame / 8.0f;
         const float u1 = (c.frame + 1) / 8.0f;
         const float expected[4][4] = {{0, 0, u0, 0}, {40, 0, u1, 0}, {0, 30, u0, 1}, {40, 30, u1, 1}};
