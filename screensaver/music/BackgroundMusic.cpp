@@ -58,20 +58,14 @@ void BackgroundMusic::ChooseMusic(const settings::MusicSettings& stored)
         state_.MusicOn = false;
         break;
     case MusicMode::OneFile:
-        state_.MusicOn = true;
-        state_.RandomMusic = false;
         state_.MusicFileName = stored.MusicName;
-        if (!fs::is_regular_file(state_.MusicFileName, ignored))
-            state_.MusicOn = false;
+        state_.MusicOn = fs::is_regular_file(state_.MusicFileName, ignored);
+        state_.RandomMusic = false;
         break;
     case MusicMode::RandomFolder:
-        state_.MusicOn = true;
-        state_.RandomMusic = true;
         state_.MusicFolder = stored.MusicFolda;
-        if (!fs::is_directory(state_.MusicFolder, ignored)) {
-            state_.MusicOn = false;
-            state_.RandomMusic = false;
-        }
+        state_.MusicOn = fs::is_directory(state_.MusicFolder, ignored);
+        state_.RandomMusic = state_.MusicOn;
         break;
     }
 }

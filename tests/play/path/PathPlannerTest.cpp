@@ -9,14 +9,6 @@
 namespace mironea::play::testing {
 namespace {
 
-struct PathCase {
-    const char* name;
-    Cell snail;
-    Cell target;
-    std::vector<Cell> emptyCells; // may name the snail's and the target's; others hold characters
-    std::vector<Cell> expected;
-};
-
 // A board state on which the snail at `snail` walks to the character at `target`.
 GameState Lay(const Cell& snail, const Cell& target, const std::vector<Cell>& emptyCells)
 {
@@ -33,6 +25,14 @@ GameState Lay(const Cell& snail, const Cell& target, const std::vector<Cell>& em
     state.TargetCell = target;
     return state;
 }
+
+struct PathCase {
+    const char* name;
+    Cell snail;
+    Cell target;
+    std::vector<Cell> emptyCells; // may name the snail's and the target's; others hold characters
+    std::vector<Cell> expected;
+};
 
 class PathPlannerTest : public ::testing::TestWithParam<PathCase> { };
 
