@@ -1,7 +1,7 @@
 // Board setup: proverbs, the cut of the last one, the scattering of the characters, the snail.
 #include "screensaver/play/BoardSetup.h"
 
-#include "screensaver/play/CollectedLines.h"
+#include "screensaver/play/TextLines.h"
 
 namespace mironea::play {
 

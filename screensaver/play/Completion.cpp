@@ -1,8 +1,7 @@
 // A completed proverb: the written-form lines, the speech, the pause between boards.
 #include "screensaver/common/ClockTimes.h"
 #include "screensaver/play/Game.h"
-
-#include "platform/text/Characters.h"
+#include "screensaver/play/TextLines.h"
 
 namespace mironea::play {
 
@@ -36,12 +35,7 @@ void Game::PauseBlock()
 
 void Game::ShowWrittenForm()
 {
-    std::u16string_view rest = state_.ShownWrittenForm;
-    for (std::u16string& line : state_.WrittenFormLine) {
-        const std::u16string_view part = text::FirstCharacters(rest, WrittenFormLineLength);
-        line = part;
-        rest.remove_prefix(part.size());
-    }
+    CutWrittenForm(state_);
     host_.Text.RenderWrittenFormLines();
     // The frame shown before the speech is a frame like any other: the snail's cycle counts it.
     AdvanceSnailAnimation();

@@ -1,6 +1,6 @@
 // The flight of a picked character, one composed frame at a time, and its landing.
-#include "screensaver/play/CollectedLines.h"
 #include "screensaver/play/Game.h"
+#include "screensaver/play/TextLines.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The snail's walks: the next character to pick, the steps along the planned path, the pickup.
 #include "screensaver/common/ClockTimes.h"
-#include "screensaver/play/CollectedLines.h"
 #include "screensaver/play/Game.h"
 #include "screensaver/play/PathPlanner.h"
+#include "screensaver/play/TextLines.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
 // The collected text and the written form cut into their display lines.
 #include "platform/text/Characters.h"
-#include "screensaver/play/CollectedLines.h"
+#include "screensaver/play/TextLines.h"
 #include "tests/play/support/HandBoard.h"
 
 #include <gtest/gtest.h>

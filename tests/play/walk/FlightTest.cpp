@@ -1,5 +1,5 @@
 // The flight of a picked character: its length in frames, its target line and its landing place.
-#include "screensaver/play/CollectedLines.h"
+#include "screensaver/play/TextLines.h"
 #include "tests/play/support/HandBoard.h"
 
 #include <gtest/gtest.h>

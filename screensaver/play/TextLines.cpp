@@ -1,5 +1,5 @@
-// The collected text cut into the two lines at the top of the screen.
-#include "screensaver/play/CollectedLines.h"
+// The collected text and the written form cut into their display lines.
+#include "screensaver/play/TextLines.h"
 
 #include "platform/text/Characters.h"
 
@@ -12,6 +12,16 @@ void LayoutCollectedLines(GameState& state, TextRendering& text)
     state.CollectedLine[0] = first;
     state.CollectedLine[1] = collected.substr(first.size());
     text.RenderCollectedLines();
+}
+
+void CutWrittenForm(GameState& state)
+{
+    std::u16string_view rest = state.ShownWrittenForm;
+    for (std::u16string& line : state.WrittenFormLine) {
+        const std::u16string_view part = text::FirstCharacters(rest, WrittenFormLineLength);
+        line = part;
+        rest.remove_prefix(part.size());
+    }
 }
 
 int CollectedTargetLine(const GameState& state)
