@@ -11,7 +11,7 @@ constexpr std::uint8_t StyleItalic = 1 << 1;
 constexpr std::uint8_t StyleUnderline = 1 << 2;
 constexpr std::uint8_t StyleStrikeOut = 1 << 3;
 // Every bit that means a style; the others are written as 0 and ignored when read.
-constexpr std::uint8_t StyleBits = StyleBold | StyleItalic | StyleUnderline | StyleStrikeOut;
+constexpr std::uint8_t StyleMask = StyleBold | StyleItalic | StyleUnderline | StyleStrikeOut;
 
 // The face every writer starts with; it also draws the texts that another chosen face cannot.
 inline constexpr const char* DefaultJapaneseFace = "ＭＳ 明朝";

@@ -70,7 +70,7 @@ void TextWriter::SetPointSize(int pt)
 void TextWriter::SetStyleBits(std::uint8_t bits)
 {
     scaled_.reset();
-    styleBits_ = bits & StyleBits;
+    styleBits_ = bits & StyleMask;
     fontStale_ = true;
 }
 

@@ -10,12 +10,12 @@ std::optional<std::uint8_t> ReadFontStyle(const std::filesystem::path& fontDat)
     auto bytes = text::ReadFileBytes(fontDat);
     if (!bytes || bytes->empty())
         return std::nullopt;
-    return static_cast<std::uint8_t>(static_cast<unsigned char>((*bytes)[0]) & gfx::StyleBits);
+    return static_cast<std::uint8_t>(static_cast<unsigned char>((*bytes)[0]) & gfx::StyleMask);
 }
 
 bool WriteFontStyle(const std::filesystem::path& fontDat, std::uint8_t style, std::string* error)
 {
-    const char byte = static_cast<char>(style & gfx::StyleBits);
+    const char byte = static_cast<char>(style & gfx::StyleMask);
     return text::WriteFileAtomically(fontDat, std::string_view(&byte, 1), error);
 }
 

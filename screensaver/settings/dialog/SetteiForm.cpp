@@ -156,7 +156,7 @@ void TMRNSetteiForm::SelectItem(QButtonGroup* items, int value)
 void TMRNSetteiForm::ShowFont(const std::string& faceName, std::uint8_t style)
 {
     FontName = faceName;
-    FontStyle = style & gfx::StyleBits;
+    FontStyle = style & gfx::StyleMask;
     LblFontName->setFont(WindowsFont(faceName, 13, FontStyle));
     LblFontName->setText("設定書体:" + QString::fromStdString(faceName));
     LblFontName->adjustSize();
