@@ -1,5 +1,7 @@
 // Drawing a full board into a 1920 × 1080 window's pixels: the whole frame (the first one, with every
 // texture scaled for the screen), again with the scaled textures kept, and one snail step.
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL_surface.h>
@@ -54,32 +56,25 @@ struct Window {
     ~Window() { SDL_FreeSurface(canvas); }
 };
 
-void BM_DrawWholeFrame_FirstAt1920x1080(benchmark::State& state)
-{
-    Window window;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Board board; // new textures: each is scaled for the screen while drawing
-        gfx::SpriteQueue queue;
-        board.Queue(queue, 0);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(queue.Draw(*window.canvas, window.scene));
-    }
-}
-BENCHMARK(BM_DrawWholeFrame_FirstAt1920x1080)->Unit(benchmark::kMillisecond);
-
+// Argument 1: a first frame, each texture new and scaled for the screen while drawing; 0: the
+// scaled textures kept, as after an expose.
 void BM_DrawWholeFrame_At1920x1080(benchmark::State& state)
 {
     Window window;
-    Board board;
+    auto board = std::make_unique<Board>();
     gfx::SpriteQueue queue;
     for (auto _ : state) {
+        if (state.range(0) == 1) {
+            state.PauseTiming();
+            board = std::make_unique<Board>();
+            state.ResumeTiming();
+        }
         queue.ForgetLastFrame();
-        board.Queue(queue, 0);
+        board->Queue(queue, 0);
         benchmark::DoNotOptimize(queue.Draw(*window.canvas, window.scene));
     }
 }
-BENCHMARK(BM_DrawWholeFrame_At1920x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawWholeFrame_At1920x1080)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_DrawSnailStep_At1920x1080(benchmark::State& state)
 {
