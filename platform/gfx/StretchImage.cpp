@@ -52,14 +52,22 @@ ArgbImage StretchImage(const ArgbImage& source, int width, int height)
     ArgbImage stretched;
     if (width < 1 || height < 1 || source.Width < 1 || source.Height < 1)
         return stretched;
-    std::vector<std::uint32_t> premultiplied(source.Pixels.size());
-    std::transform(source.Pixels.begin(), source.Pixels.end(), premultiplied.begin(), Premultiplied);
+    // An opaque picture is its own premultiplied form, and so is what pixman makes of it.
+    const bool opaque = std::all_of(
+        source.Pixels.begin(), source.Pixels.end(), [](std::uint32_t argb) { return (argb >> 24) == 0xFF; });
+    std::vector<std::uint32_t> premultiplied;
+    if (!opaque) {
+        premultiplied.resize(source.Pixels.size());
+        std::transform(source.Pixels.begin(), source.Pixels.end(), premultiplied.begin(), Premultiplied);
+    }
+    auto* sourcePixels = const_cast<std::uint32_t*>(opaque ? source.Pixels.data() : premultiplied.data());
     stretched.Width = width;
     stretched.Height = height;
     stretched.Pixels.resize(static_cast<std::size_t>(width) * height);
 
-    pixman_image_t* from = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, source.Width, source.Height, premultiplied.data(), source.Width * 4);
+    // pixman only reads the source.
+    pixman_image_t* from
+        = pixman_image_create_bits(PIXMAN_a8r8g8b8, source.Width, source.Height, sourcePixels, source.Width * 4);
     pixman_image_t* to = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, stretched.Pixels.data(), width * 4);
     const double sourcePerTargetX = static_cast<double>(source.Width) / width;
     const double sourcePerTargetY = static_cast<double>(source.Height) / height;
@@ -73,7 +81,8 @@ ArgbImage StretchImage(const ArgbImage& source, int width, int height)
     pixman_image_unref(from);
     pixman_image_unref(to);
 
-    std::transform(stretched.Pixels.begin(), stretched.Pixels.end(), stretched.Pixels.begin(), Straight);
+    if (!opaque)
+        std::transform(stretched.Pixels.begin(), stretched.Pixels.end(), stretched.Pixels.begin(), Straight);
     return stretched;
 }
 
