@@ -60,6 +60,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     if (!display->placement_)
         return nullptr;
     display->window_ = display->placement_->Window();
+    display->TouchCanvasAhead();
     if (!hosted)
         SDL_DisableScreenSaver();
     return display;
@@ -67,6 +68,8 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
 
 Display::~Display()
 {
+    if (canvasTouched_.valid())
+        canvasTouched_.wait();
     placement_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -106,8 +109,21 @@ bool Display::TakeFullFrameRequest()
     return std::exchange(fullFrameDue_, false);
 }
 
+// The first touch of each page of a large window's pixels can cost more than the drawing itself;
+// a thread of its own makes them black while the scene loads.
+void Display::TouchCanvasAhead()
+{
+    SDL_Surface* canvas = SDL_GetWindowSurface(window_);
+    if (!canvas)
+        return;
+    const auto bytes = static_cast<std::size_t>(canvas->h) * canvas->pitch;
+    canvasTouched_ = std::async(std::launch::async, [pixels = canvas->pixels, bytes] { std::memset(pixels, 0, bytes); });
+}
+
 SDL_Surface* Display::Canvas()
 {
+    if (canvasTouched_.valid())
+        canvasTouched_.get();
     return SDL_GetWindowSurface(window_);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,10 +44,12 @@ public:
 
 private:
     Display() = default;
+    void TouchCanvasAhead();
 
     std::unique_ptr<SceneWindow> placement_;
     SDL_Window* window_ = nullptr;
     bool fullFrameDue_ = true;
+    std::future<void> canvasTouched_;
 };
 
 } // namespace mironea::gfx
