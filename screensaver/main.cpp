@@ -15,17 +15,17 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto startup = mironea::host::ParseArguments(args, std::getenv("XSCREENSAVER_WINDOW"));
-    if (!startup.error.empty()) {
-        std::cerr << "Mironea: " << startup.error << '\n';
+    if (!startup.Error.empty()) {
+        std::cerr << "Mironea: " << startup.Error << '\n';
         return 1;
     }
-    switch (startup.mode) {
+    switch (startup.Mode) {
     case Mode::Screensaver:
         return mironea::host::RunScreensaver();
     case Mode::Hosted:
-        return mironea::host::RunScreensaver(startup.hostWindow);
+        return mironea::host::RunScreensaver(startup.HostWindow);
     case Mode::Preview:
-        return mironea::host::RunPreview(startup.previewParent);
+        return mironea::host::RunPreview(startup.PreviewParent);
     case Mode::Settings:
         return mironea::host::RunSettingsDialog(argc, argv);
     case Mode::None:

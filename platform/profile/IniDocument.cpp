@@ -32,8 +32,8 @@ std::optional<std::string_view> SectionName(std::string_view line)
 }
 
 struct KeyLine {
-    std::string_view key;
-    std::string_view value;
+    std::string_view Key;
+    std::string_view Value;
 };
 
 // "key = value"; a line without "=" holds no key.
@@ -87,7 +87,7 @@ std::optional<std::size_t> IniDocument::FindKey(std::string_view section, std::s
     const std::size_t end = SectionEnd(*header);
     for (std::size_t i = *header + 1; i < end; ++i) {
         const auto line = ParseKeyLine(lines_[i]);
-        if (line && EqualsIgnoringCase(line->key, key))
+        if (line && EqualsIgnoringCase(line->Key, key))
             return i;
     }
     return std::nullopt;
@@ -98,13 +98,13 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
     const auto index = FindKey(section, key);
     if (!index)
         return std::nullopt;
-    return std::string(ParseKeyLine(lines_[*index])->value);
+    return std::string(ParseKeyLine(lines_[*index])->Value);
 }
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value)
 {
     if (const auto index = FindKey(section, key)) {
-        const std::string existingKey(ParseKeyLine(lines_[*index])->key);
+        const std::string existingKey(ParseKeyLine(lines_[*index])->Key);
         lines_[*index] = MakeKeyLine(existingKey, value);
         return;
     }

@@ -8,9 +8,9 @@ namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
 struct Decoded {
-    char32_t codePoint;
-    std::size_t length;
-    bool valid;
+    char32_t CodePoint;
+    std::size_t Length;
+    bool Valid;
 };
 
 // Decodes the UTF-8 sequence at pos. Overlong forms, surrogates and truncated sequences are
@@ -82,9 +82,9 @@ bool IsValidUtf8(std::string_view bytes)
 {
     for (std::size_t pos = 0; pos < bytes.size();) {
         const Decoded d = DecodeUtf8At(bytes, pos);
-        if (!d.valid)
+        if (!d.Valid)
             return false;
-        pos += d.length;
+        pos += d.Length;
     }
     return true;
 }
@@ -95,11 +95,11 @@ std::u16string Utf8ToUtf16(std::string_view utf8)
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
         const Decoded d = DecodeUtf8At(utf8, pos);
-        pos += d.length;
-        if (d.codePoint < 0x10000) {
-            out += static_cast<char16_t>(d.codePoint);
+        pos += d.Length;
+        if (d.CodePoint < 0x10000) {
+            out += static_cast<char16_t>(d.CodePoint);
         } else {
-            const char32_t offset = d.codePoint - 0x10000;
+            const char32_t offset = d.CodePoint - 0x10000;
             out += static_cast<char16_t>(0xD800 + (offset >> 10));
             out += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
         }
@@ -112,8 +112,8 @@ std::u32string Utf8ToUtf32(std::string_view utf8)
     std::u32string out;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const Decoded d = DecodeUtf8At(utf8, pos);
-        pos += d.length;
-        out += d.codePoint;
+        pos += d.Length;
+        out += d.CodePoint;
     }
     return out;
 }

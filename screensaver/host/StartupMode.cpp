@@ -25,10 +25,10 @@ bool ParseWindowId(const std::string& text, std::uint64_t& id)
 
 void ChooseHostWindow(Startup& startup, const std::string& id, const std::string& source)
 {
-    if (ParseWindowId(id, startup.hostWindow))
-        startup.mode = Mode::Hosted;
+    if (ParseWindowId(id, startup.HostWindow))
+        startup.Mode = Mode::Hosted;
     else
-        startup.error = "The window id \"" + id + "\" " + source + " is not a number.";
+        startup.Error = "The window id \"" + id + "\" " + source + " is not a number.";
 }
 
 } // namespace
@@ -41,21 +41,21 @@ Startup ParseArguments(const std::vector<std::string>& args, const char* xscreen
         if (xscreensaverWindow)
             ChooseHostWindow(startup, xscreensaverWindow, "in XSCREENSAVER_WINDOW");
         else
-            startup.mode = Mode::Hosted;
+            startup.Mode = Mode::Hosted;
     } else if (first == "-window-id" || first == "--window-id") {
         ChooseHostWindow(startup, args.size() > 1 ? args[1] : std::string(), "after " + first);
     } else if (args.empty() && xscreensaverWindow) {
         ChooseHostWindow(startup, xscreensaverWindow, "in XSCREENSAVER_WINDOW");
     } else if (first == "/s" || first == "/S") {
-        startup.mode = Mode::Screensaver;
+        startup.Mode = Mode::Screensaver;
     } else if (first == "/p" || first == "/P") {
         std::string handle = args.size() > 1 ? args[1] : std::string();
-        if (ParseWindowId(handle, startup.previewParent))
-            startup.mode = Mode::Preview;
+        if (ParseWindowId(handle, startup.PreviewParent))
+            startup.Mode = Mode::Preview;
         else
-            startup.error = "The preview window id \"" + handle + "\" is not a number.";
+            startup.Error = "The preview window id \"" + handle + "\" is not a number.";
     } else if (first.empty() || first.starts_with("/c") || first.starts_with("/C")) {
-        startup.mode = Mode::Settings;
+        startup.Mode = Mode::Settings;
     }
     return startup;
 }

@@ -20,10 +20,10 @@ enum class Mode {
 constexpr std::uint64_t RootWindow = 0;
 
 struct Startup {
-    Mode mode = Mode::None;
-    std::uint64_t previewParent = 0; // X11 window id, for Mode::Preview
-    std::uint64_t hostWindow = RootWindow; // X11 window id, for Mode::Hosted
-    std::string error; // set when the arguments cannot be used
+    host::Mode Mode = host::Mode::None;
+    std::uint64_t PreviewParent = 0; // X11 window id, for Mode::Preview
+    std::uint64_t HostWindow = RootWindow; // X11 window id, for Mode::Hosted
+    std::string Error; // set when the arguments cannot be used
 };
 
 // args are the arguments after the program name; xscreensaverWindow is the value of the environment

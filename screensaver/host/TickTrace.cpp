@@ -36,7 +36,7 @@ TickTrace::~TickTrace()
 {
     std::ofstream out(path_);
     for (const Tick& tick : ticks_)
-        out << tick.startNs << ' ' << tick.flying << ' ' << tick.presented << '\n';
+        out << tick.StartNs << ' ' << tick.Flying << ' ' << tick.Presented << '\n';
 }
 
 void TickTrace::TickStarted()
@@ -48,8 +48,8 @@ void TickTrace::TickEnded(bool flying, bool presented)
 {
     if (ticks_.empty())
         return;
-    ticks_.back().flying = flying;
-    ticks_.back().presented = presented;
+    ticks_.back().Flying = flying;
+    ticks_.back().Presented = presented;
 }
 
 } // namespace mironea::host

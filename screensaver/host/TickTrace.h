@@ -23,9 +23,9 @@ public:
 
 private:
     struct Tick {
-        std::int64_t startNs;
-        bool flying;
-        bool presented;
+        std::int64_t StartNs;
+        bool Flying;
+        bool Presented;
     };
     std::string path_;
     std::vector<Tick> ticks_;

@@ -30,7 +30,7 @@ bool BackgroundMusic::MusicSetUpDue(std::uint32_t startTime) const
 void BackgroundMusic::MusicSetUp(const settings::MusicSettings& stored)
 {
     host_.ProcessMessages();
-    if (stored.settingsFileExists)
+    if (stored.SettingsFileExists)
         ChooseMusic(stored);
     if (state_.RandomMusic)
         StartTrackSearch();

@@ -13,10 +13,10 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Search {
-    std::vector<std::string> kernelFolders;
-    std::stop_token stop;
-    std::set<fs::path> searched;
-    std::vector<std::string> trackList;
+    std::vector<std::string> KernelFolders;
+    std::stop_token Stop;
+    std::set<fs::path> Searched;
+    std::vector<std::string> TrackList;
 };
 
 // The folder's canonical path guards against link loops and keeps the search out of the kernel's
@@ -25,15 +25,15 @@ void CollectInto(const fs::path& folder, Search& search)
 {
     std::error_code error;
     fs::path real = fs::canonical(folder, error);
-    if (error || IsInsideAny(real.string(), search.kernelFolders) || !search.searched.insert(real).second)
+    if (error || IsInsideAny(real.string(), search.KernelFolders) || !search.Searched.insert(real).second)
         return;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end && !search.stop.stop_requested();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end && !search.Stop.stop_requested();
          it.increment(error)) {
         std::error_code statError;
         if (it->is_directory(statError))
             CollectInto(it->path(), search);
         else if (it->is_regular_file(statError) && IsMusicFile(it->path().string()))
-            search.trackList.push_back(it->path().string());
+            search.TrackList.push_back(it->path().string());
     }
 }
 
@@ -73,7 +73,7 @@ std::vector<std::string> CollectMusicFiles(const std::string& folder, std::stop_
 {
     Search search{KernelFolders(), stop, {}, {}};
     CollectInto(fs::path(folder), search);
-    return std::move(search.trackList);
+    return std::move(search.TrackList);
 }
 
 } // namespace mironea::music

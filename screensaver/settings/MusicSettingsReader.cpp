@@ -13,7 +13,7 @@ MusicSettings ReadMusicSettings(const std::filesystem::path& userDataFolder)
     if (!ini.FileExists())
         return {};
     return {
-        .settingsFileExists = true,
+        .SettingsFileExists = true,
         .Mode = Read(ini, keys::BGMMode),
         .MusicName = Read(ini, keys::MusicName),
         .MusicFolda = Read(ini, keys::MusicFolda),

@@ -9,7 +9,7 @@
 namespace mironea::settings {
 
 struct MusicSettings {
-    bool settingsFileExists = false;
+    bool SettingsFileExists = false;
     int Mode = keys::BGMMode.Default;
     std::string MusicName;
     std::string MusicFolda;

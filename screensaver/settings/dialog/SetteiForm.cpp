@@ -130,10 +130,10 @@ void TMRNSetteiForm::FormShow()
     const int mode = BGMItems->checkedId();
     if ((mode == 1 && SelectedMusicName.empty()) || (mode == 2 && SelectedMusicFolda.empty()))
         BGMItems->button(0)->setChecked(true);
-    RegisteredChrCount = std::max(stored->ChrCount, 0);
-    PassWordChrCount = RegisteredChrCount;
-    if (RegisteredChrCount > 0)
-        EditPassWord->setText(QString(RegisteredChrCount, '*'));
+    registeredChrCount_ = std::max(stored->ChrCount, 0);
+    PassWordChrCount = registeredChrCount_;
+    if (registeredChrCount_ > 0)
+        EditPassWord->setText(QString(registeredChrCount_, '*'));
     CheckBoxPassWord->setChecked(values.PassWordUse);
     IsLoading = false;
 }
@@ -155,9 +155,9 @@ void TMRNSetteiForm::SelectItem(QButtonGroup* items, int value)
 
 void TMRNSetteiForm::ShowFont(const std::string& faceName, std::uint8_t style)
 {
-    FontName = faceName;
-    FontStyle = style & gfx::StyleMask;
-    LblFontName->setFont(WindowsFont(faceName, 13, FontStyle));
+    fontName_ = faceName;
+    fontStyle_ = style & gfx::StyleMask;
+    LblFontName->setFont(WindowsFont(faceName, 13, fontStyle_));
     LblFontName->setText("設定書体:" + QString::fromStdString(faceName));
     LblFontName->adjustSize();
 }
@@ -237,8 +237,8 @@ void TMRNSetteiForm::BtnOKClick()
     settings.Speed = TrackBarSpeed->value();
     settings.KaitoMode = KaitoModeItems->checkedId();
     settings.TuikaYusen = CheckBoxYusen->isChecked();
-    settings.FontName = FontName;
-    settings.FontStyle = FontStyle;
+    settings.FontName = fontName_;
+    settings.FontStyle = fontStyle_;
     settings.BGMMode = BGMItems->checkedId();
     settings.MusicName = SelectedMusicName;
     settings.MusicFolda = SelectedMusicFolda;

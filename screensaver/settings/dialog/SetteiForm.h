@@ -101,11 +101,12 @@ private:
     std::string SelectedMusicName;
     std::string SelectedMusicFolda;
     bool IsLoading = false;
-    std::string FontName{keys::FontName.Default}; // as stored: a Windows face name stays one, whatever stands in for it
-    std::uint8_t FontStyle = gfx::StyleBold;
+    std::string fontName_{
+        keys::FontName.Default}; // as stored: a Windows face name stays one, whatever stands in for it
+    std::uint8_t fontStyle_ = gfx::StyleBold;
     int PassWordChrCount = 0;
     std::string PassWordChars;
-    int RegisteredChrCount = 0; // of the password "Settei.ini" holds; 0 when none is registered
+    int registeredChrCount_ = 0; // of the password "Settei.ini" holds; 0 when none is registered
 };
 
 } // namespace mironea::settings

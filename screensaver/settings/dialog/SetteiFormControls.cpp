@@ -143,7 +143,7 @@ void TMRNSetteiForm::CreateControls()
     BtnFont = PlaceButton(this, "書体の変更", 240, 95, 137, 33, 13);
     CheckBoxYusen = Place<QCheckBox>(this, "追加した言葉を優先して表示する", 8, 134, 217, 25, 13);
     LblFontName = PlaceLabel(this, "", 240, 134, 13, Green);
-    ShowFont(FontName, FontStyle);
+    ShowFont(fontName_, fontStyle_);
 
     RadioGroupBGM = PlaceRadioGroup(this, "BGM", {"使わない", "指定した曲", "ランダムに"}, BGMItems, 8, 165, 105, 65);
     BGMItems->button(keys::BGMMode.Default)->setChecked(true);

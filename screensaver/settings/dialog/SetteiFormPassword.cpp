@@ -20,8 +20,8 @@ void TMRNSetteiForm::CheckBoxPassWordClick(bool ticked)
         EditPassWord->show();
         EditPassWord->setFocus();
         BtnPassWord->show();
-        EditPassWord->setText(QString(RegisteredChrCount, '*'));
-        BtnOK->setEnabled(RegisteredChrCount > 0);
+        EditPassWord->setText(QString(registeredChrCount_, '*'));
+        BtnOK->setEnabled(registeredChrCount_ > 0);
     } else {
         LblPassWord->hide();
         EditPassWord->hide();
@@ -57,7 +57,7 @@ void TMRNSetteiForm::BtnPassWordClick()
         ShowMessage("パスワードを登録できませんでした。\r" + QString::fromStdString(error));
         return;
     }
-    RegisteredChrCount = PassWordChrCount;
+    registeredChrCount_ = PassWordChrCount;
     EditPassWord->setText(QString(PassWordChrCount, '*'));
     BtnPassWord->setEnabled(false);
     BtnOK->setEnabled(true);

@@ -18,10 +18,10 @@ TEST_P(ArgumentTable, ChoosesTheMode)
 {
     const ArgumentCase& c = GetParam();
     auto startup = ParseArguments(c.args);
-    EXPECT_EQ(startup.mode, c.mode);
-    EXPECT_EQ(!startup.error.empty(), c.error);
+    EXPECT_EQ(startup.Mode, c.mode);
+    EXPECT_EQ(!startup.Error.empty(), c.error);
     if (c.mode == Mode::Preview) {
-        EXPECT_EQ(startup.previewParent, c.parent);
+        EXPECT_EQ(startup.PreviewParent, c.parent);
     }
 }
 
@@ -71,9 +71,9 @@ TEST(HostedMode, TakesTheWindowFromTheArgumentsOrFromXscreensaver)
         auto startup = ParseArguments(c.args, c.xscreensaverWindow);
         std::string label = (c.args.empty() ? std::string("(none)") : c.args[0]) + " with "
             + (c.xscreensaverWindow ? c.xscreensaverWindow : "(unset)");
-        EXPECT_EQ(startup.mode, c.mode) << label;
-        EXPECT_EQ(!startup.error.empty(), c.error) << label;
+        EXPECT_EQ(startup.Mode, c.mode) << label;
+        EXPECT_EQ(!startup.Error.empty(), c.error) << label;
         if (c.mode == Mode::Hosted)
-            EXPECT_EQ(startup.hostWindow, c.window) << label;
+            EXPECT_EQ(startup.HostWindow, c.window) << label;
     }
 }
