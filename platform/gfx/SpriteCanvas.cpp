@@ -61,20 +61,20 @@ PlacedSprite PlaceSprite(const SpriteQueue::Sprite& sprite, const SDL_Rect& scen
 {
     const float scale = static_cast<float>(sceneArea.w) / SceneWidth;
     PlacedSprite placed;
-    placed.image = sprite.texture->Surface(scale);
-    if (!placed.image)
+    placed.Image = sprite.Texture->Surface(scale);
+    if (!placed.Image)
         return placed;
-    const SpriteQueue::Vertex& topLeft = sprite.vertices[0];
-    const SpriteQueue::Vertex& bottomRight = sprite.vertices[3];
-    const auto w = static_cast<float>(placed.image->w);
-    const auto h = static_cast<float>(placed.image->h);
-    const int x0 = Round(topLeft.u * w);
-    const int y0 = Round(topLeft.v * h);
-    placed.source = SDL_Rect{x0, y0, Round(bottomRight.u * w) - x0, Round(bottomRight.v * h) - y0};
-    placed.target = SDL_Rect{sceneArea.x + Round((sprite.x + topLeft.dx) * scale),
-        sceneArea.y + Round((sprite.y + topLeft.dy) * scale), placed.source.w, placed.source.h};
-    placed.argb = topLeft.argb;
-    placed.opaque = sprite.texture->Opaque();
+    const SpriteQueue::Vertex& topLeft = sprite.Vertices[0];
+    const SpriteQueue::Vertex& bottomRight = sprite.Vertices[3];
+    const auto w = static_cast<float>(placed.Image->w);
+    const auto h = static_cast<float>(placed.Image->h);
+    const int x0 = Round(topLeft.U * w);
+    const int y0 = Round(topLeft.V * h);
+    placed.Source = SDL_Rect{x0, y0, Round(bottomRight.U * w) - x0, Round(bottomRight.V * h) - y0};
+    placed.Target = SDL_Rect{sceneArea.x + Round((sprite.X + topLeft.Dx) * scale),
+        sceneArea.y + Round((sprite.Y + topLeft.Dy) * scale), placed.Source.w, placed.Source.h};
+    placed.Argb = topLeft.Argb;
+    placed.Opaque = sprite.Texture->Opaque();
     return placed;
 }
 
@@ -86,16 +86,16 @@ void DrawArea(
     const SDL_Rect clip = Intersection(area, sceneArea);
     SDL_SetClipRect(&canvas, &clip);
     for (const PlacedSprite& sprite : sprites) {
-        if (!sprite.image || !SDL_HasIntersection(&sprite.target, &clip))
+        if (!sprite.Image || !SDL_HasIntersection(&sprite.Target, &clip))
             continue;
-        const auto channel = [&](int shift) { return static_cast<Uint8>(sprite.argb >> shift); };
-        SDL_SetSurfaceColorMod(sprite.image, channel(16), channel(8), channel(0));
-        SDL_SetSurfaceAlphaMod(sprite.image, channel(24));
-        const bool copies = sprite.opaque && channel(24) == 0xFF;
-        SDL_SetSurfaceBlendMode(sprite.image, copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_Rect source = sprite.source;
-        SDL_Rect target = sprite.target;
-        SDL_BlitSurface(sprite.image, &source, &canvas, &target);
+        const auto channel = [&](int shift) { return static_cast<Uint8>(sprite.Argb >> shift); };
+        SDL_SetSurfaceColorMod(sprite.Image, channel(16), channel(8), channel(0));
+        SDL_SetSurfaceAlphaMod(sprite.Image, channel(24));
+        const bool copies = sprite.Opaque && channel(24) == 0xFF;
+        SDL_SetSurfaceBlendMode(sprite.Image, copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect source = sprite.Source;
+        SDL_Rect target = sprite.Target;
+        SDL_BlitSurface(sprite.Image, &source, &canvas, &target);
     }
     SDL_SetClipRect(&canvas, nullptr);
 }
@@ -110,12 +110,12 @@ std::vector<SDL_Rect> ChangedAreas(const std::vector<SpriteQueue::Sprite>& befor
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
         const bool hadOne = i < before.size();
         const bool hasOne = i < after.size();
-        if (hadOne && hasOne && before[i] == after[i] && SDL_RectEquals(&targetsBefore[i], &placedAfter[i].target))
+        if (hadOne && hasOne && before[i] == after[i] && SDL_RectEquals(&targetsBefore[i], &placedAfter[i].Target))
             continue;
         if (hadOne)
             AddArea(areas, Intersection(targetsBefore[i], sceneArea));
         if (hasOne)
-            AddArea(areas, Intersection(placedAfter[i].target, sceneArea));
+            AddArea(areas, Intersection(placedAfter[i].Target, sceneArea));
     }
     if (areas.size() > MostAreas)
         return {Bounds(areas)};

@@ -13,11 +13,11 @@ struct SDL_Surface;
 namespace mironea::gfx {
 
 struct PlacedSprite {
-    SDL_Surface* image = nullptr; // the texture at the output scale; null: nothing to draw
-    SDL_Rect source{};
-    SDL_Rect target{}; // as large as source: pixels are copied, never stretched
-    std::uint32_t argb = 0xFFFFFFFF;
-    bool opaque = false;
+    SDL_Surface* Image = nullptr; // the texture at the output scale; null: nothing to draw
+    SDL_Rect Source{};
+    SDL_Rect Target{}; // as large as Source: pixels are copied, never stretched
+    std::uint32_t Argb = 0xFFFFFFFF;
+    bool Opaque = false;
 };
 
 // The sprite's texture at the scene area's scale, its part of it, and where that lands.

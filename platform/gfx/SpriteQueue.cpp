@@ -40,7 +40,7 @@ std::vector<SDL_Rect> SpriteQueue::Draw(SDL_Surface& canvas, const SDL_Rect& sce
     sprites_.clear();
     lastDrawnTargets_.clear();
     for (const PlacedSprite& sprite : placed)
-        lastDrawnTargets_.push_back(sprite.target);
+        lastDrawnTargets_.push_back(sprite.Target);
     lastDrawnKnown_ = true;
     lastCanvas_ = whole;
     lastSceneArea_ = sceneArea;

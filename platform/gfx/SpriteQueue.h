@@ -17,18 +17,18 @@ class Texture;
 class SpriteQueue {
 public:
     struct Vertex {
-        float dx, dy;
-        std::uint32_t argb;
-        float u, v;
+        float Dx, Dy;
+        std::uint32_t Argb;
+        float U, V;
         bool operator==(const Vertex&) const = default;
     };
     // Vertices in strip order: top-left, top-right, bottom-left, bottom-right, spanning an
     // axis-aligned rectangle of one colour (the colour of the first vertex is the sprite's).
     struct Sprite {
-        Texture* texture;
-        std::uint64_t version; // of the texture's pixels when queued
-        float x, y;
-        std::array<Vertex, 4> vertices;
+        gfx::Texture* Texture;
+        std::uint64_t Version; // of the texture's pixels when queued
+        float X, Y;
+        std::array<Vertex, 4> Vertices;
         bool operator==(const Sprite&) const = default;
     };
 

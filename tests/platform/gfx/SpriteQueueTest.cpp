@@ -21,17 +21,17 @@ TEST(SpriteQueue, DrawSpriteQueuesTheWholeImageAtItsPixelSize)
     queue.DrawSprite(texture, -5, 7, 0xBBFFFFFF);
     ASSERT_EQ(queue.Count(), 1);
     const SpriteQueue::Sprite& sprite = queue.Sprites()[0];
-    EXPECT_EQ(sprite.texture, &texture);
-    EXPECT_EQ(sprite.x, -5.0f);
-    EXPECT_EQ(sprite.y, 7.0f);
+    EXPECT_EQ(sprite.Texture, &texture);
+    EXPECT_EQ(sprite.X, -5.0f);
+    EXPECT_EQ(sprite.Y, 7.0f);
     const float expected[4][4] = {{0, 0, 0, 0}, {30, 0, 1, 0}, {0, 20, 0, 1}, {30, 20, 1, 1}};
     for (int i = 0; i < 4; ++i) {
-        const SpriteQueue::Vertex& v = sprite.vertices[i];
-        EXPECT_EQ(v.dx, expected[i][0]) << i;
-        EXPECT_EQ(v.dy, expected[i][1]) << i;
-        EXPECT_EQ(v.u, expected[i][2]) << i;
-        EXPECT_EQ(v.v, expected[i][3]) << i;
-        EXPECT_EQ(v.argb, 0xBBFFFFFFu) << i;
+        const SpriteQueue::Vertex& v = sprite.Vertices[i];
+        EXPECT_EQ(v.Dx, expected[i][0]) << i;
+        EXPECT_EQ(v.Dy, expected[i][1]) << i;
+        EXPECT_EQ(v.U, expected[i][2]) << i;
+        EXPECT_EQ(v.V, expected[i][3]) << i;
+        EXPECT_EQ(v.Argb, 0xBBFFFFFFu) << i;
     }
 }
 

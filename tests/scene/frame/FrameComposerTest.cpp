@@ -44,7 +44,7 @@ protected:
     {
         std::vector<const Sprite*> found;
         for (const Sprite& s : queue_.Sprites())
-            if (s.texture == &texture)
+            if (s.Texture == &texture)
                 found.push_back(&s);
         return found;
     }
@@ -85,9 +85,9 @@ TEST_F(ComposeFrameTest, QueuesEveryLayerInPainterOrderWithItsColour)
     ASSERT_EQ(queue_.Count(), 175);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Sprite& sprite = queue_.Sprites()[i];
-        EXPECT_EQ(sprite.texture, expected[i].first) << "sprite " << i;
-        for (const auto& v : sprite.vertices)
-            EXPECT_EQ(v.argb, expected[i].second) << "sprite " << i;
+        EXPECT_EQ(sprite.Texture, expected[i].first) << "sprite " << i;
+        for (const auto& v : sprite.Vertices)
+            EXPECT_EQ(v.Argb, expected[i].second) << "sprite " << i;
     }
 }
 
@@ -98,13 +98,13 @@ TEST_F(ComposeFrameTest, LeavesAtTheirCellsAndCharactersAtTheirFlightPositions)
     Compose();
     EXPECT_EQ(SpritesOf(textures_.LeafTexture).size(), 81u);
     const std::vector<const Sprite*> leaves = SpritesOf(textures_.LeafTexture);
-    EXPECT_EQ(leaves[2 * 9 + 3]->x, static_cast<float>(50 * 3 + (800 - 9 * 50) / 2));
-    EXPECT_EQ(leaves[2 * 9 + 3]->y, static_cast<float>(70 + 2 * 50));
+    EXPECT_EQ(leaves[2 * 9 + 3]->X, static_cast<float>(50 * 3 + (800 - 9 * 50) / 2));
+    EXPECT_EQ(leaves[2 * 9 + 3]->Y, static_cast<float>(70 + 2 * 50));
     EXPECT_TRUE(SpritesOf(textures_.CellTextures[2 * 9 + 3]).empty());
     EXPECT_TRUE(SpritesOf(textures_.CellTextures[80]).empty());
     const Sprite& cell = OnlySpriteOf(textures_.CellTextures[1 * 9 + 7]);
-    EXPECT_EQ(cell.x, static_cast<float>(state_.Flights[1][7].CurX));
-    EXPECT_EQ(cell.y, static_cast<float>(state_.Flights[1][7].CurY));
+    EXPECT_EQ(cell.X, static_cast<float>(state_.Flights[1][7].CurX));
+    EXPECT_EQ(cell.Y, static_cast<float>(state_.Flights[1][7].CurY));
 }
 
 TEST_F(ComposeFrameTest, HiddenLinesAndTheTitleAreNotDrawn)
@@ -163,9 +163,9 @@ TEST_F(ComposeFrameTest, TextsArePlacedAndCentred)
     Compose();
     for (const Case& c : cases) {
         const Sprite& sprite = OnlySpriteOf(*c.texture);
-        EXPECT_EQ(sprite.x, c.x) << c.texture->Width();
-        EXPECT_EQ(sprite.y, c.y) << c.texture->Width();
-        EXPECT_EQ(sprite.vertices[3].dx, static_cast<float>(c.texture->Width()));
+        EXPECT_EQ(sprite.X, c.x) << c.texture->Width();
+        EXPECT_EQ(sprite.Y, c.y) << c.texture->Width();
+        EXPECT_EQ(sprite.Vertices[3].Dx, static_cast<float>(c.texture->Width()));
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(ComposeFrameTest, ATitleWiderThanTheSceneOverhangsBothEdgesEqually)
 {
     textures_.MusicTitleTexture.SetSize(901, 28);
     Compose();
-    EXPECT_EQ(OnlySpriteOf(textures_.MusicTitleTexture).x, -50.0f); // (800 - 901) / 2, toward zero
+    EXPECT_EQ(OnlySpriteOf(textures_.MusicTitleTexture).X, -50.0f); // (800 - 901) / 2, toward zero
 }
 
 TEST_F(ComposeFrameTest, TheSnailShowsTheEighthOfItsFacingsStripThatItsFrameNames)
@@ -195,16 +195,16 @@ TEST_F(ComposeFrameTest, TheSnailShowsTheEighthOfItsFacingsStripThatItsFrameName
         EXPECT_EQ(state_.SnailFrameTicks, 4);
         ASSERT_TRUE(SpritesOf(textures_.SnailTextures[1 - c.sheet]).empty());
         const Sprite& snail = OnlySpriteOf(textures_.SnailTextures[c.sheet]);
-        EXPECT_EQ(snail.x, static_cast<float>(layout_.Board.Leaf({3, 6}).X + 10));
-        EXPECT_EQ(snail.y, static_cast<float>(layout_.Board.Leaf({3, 6}).Y + 5));
+        EXPECT_EQ(snail.X, static_cast<float>(layout_.Board.Leaf({3, 6}).X + 10));
+        EXPECT_EQ(snail.Y, static_cast<float>(layout_.Board.Leaf({3, 6}).Y + 5));
         const float u0 = c.frame / 8.0f;
         const float u1 = (c.frame + 1) / 8.0f;
         const float expected[4][4] = {{0, 0, u0, 0}, {40, 0, u1, 0}, {0, 30, u0, 1}, {40, 30, u1, 1}};
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(snail.vertices[i].dx, expected[i][0]);
-            EXPECT_EQ(snail.vertices[i].dy, expected[i][1]);
-            EXPECT_FLOAT_EQ(snail.vertices[i].u, expected[i][2]) << "frame " << c.frame << " vertex " << i;
-            EXPECT_EQ(snail.vertices[i].v, expected[i][3]);
+            EXPECT_EQ(snail.Vertices[i].Dx, expected[i][0]);
+            EXPECT_EQ(snail.Vertices[i].Dy, expected[i][1]);
+            EXPECT_FLOAT_EQ(snail.Vertices[i].U, expected[i][2]) << "frame " << c.frame << " vertex " << i;
+            EXPECT_EQ(snail.Vertices[i].V, expected[i][3]);
         }
         queue_.Clear();
     }
