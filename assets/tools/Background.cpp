@@ -67,15 +67,15 @@ void PaintBokeh(Canvas& canvas, Dice& dice)
     Layer layer(SceneWidth, SceneHeight);
     for (int i = 0; i < 90; ++i) {
         const Point c{dice.Between(-20, SceneWidth + 20), dice.Between(-20, HorizonY + 40)};
-        const bool overBoard = c.x > 150 && c.x < 650 && c.y > 90;
+        const bool overBoard = c.X > 150 && c.X < 650 && c.Y > 90;
         if (overBoard && dice.Between(0, 1) < 0.75f)
             continue;
         const float r = dice.Between(5, 24);
-        const float strength = dice.Between(0.05f, 0.16f) * (0.5f + 0.5f * SmoothStep(0, 300, c.y));
+        const float strength = dice.Between(0.05f, 0.16f) * (0.5f + 0.5f * SmoothStep(0, 300, c.Y));
         const Colour tint = Mix(Colour{0.80f, 0.90f, 0.62f}, Colour{0.95f, 0.93f, 0.80f}, dice.Between(0, 1));
-        for (int y = static_cast<int>(c.y - r - 2); y <= c.y + r + 2; ++y)
-            for (int x = static_cast<int>(c.x - r - 2); x <= c.x + r + 2; ++x) {
-                const float d = std::hypot(x + 0.5f - c.x, y + 0.5f - c.y);
+        for (int y = static_cast<int>(c.Y - r - 2); y <= c.Y + r + 2; ++y)
+            for (int x = static_cast<int>(c.X - r - 2); x <= c.X + r + 2; ++x) {
+                const float d = std::hypot(x + 0.5f - c.X, y + 0.5f - c.Y);
                 const float disc = Clamp01(r - d + 0.5f) * (0.75f + 0.25f * SmoothStep(0.6f * r, r, d));
                 layer.Paint(x, y, tint, strength * disc);
             }
@@ -87,9 +87,9 @@ void PaintBokeh(Canvas& canvas, Dice& dice)
 // One stepping stone: an uneven oval, dark with wet, paler where it mirrors the sky.
 void PaintStone(Layer& layer, Point centre, float width, float height, const Noise& noise, float seed)
 {
-    for (int y = static_cast<int>(centre.y - height * 1.3f); y <= centre.y + height * 1.3f; ++y)
-        for (int x = static_cast<int>(centre.x - width * 1.3f); x <= centre.x + width * 1.3f; ++x) {
-            const float dx = (x + 0.5f - centre.x) / width, dy = (y + 0.5f - centre.y) / height;
+    for (int y = static_cast<int>(centre.Y - height * 1.3f); y <= centre.Y + height * 1.3f; ++y)
+        for (int x = static_cast<int>(centre.X - width * 1.3f); x <= centre.X + width * 1.3f; ++x) {
+            const float dx = (x + 0.5f - centre.X) / width, dy = (y + 0.5f - centre.Y) / height;
             const float angle = std::atan2(dy, dx);
             const float bound
                 = 1.0f + 0.12f * (noise.At(std::cos(angle) * 1.5f + seed, std::sin(angle) * 1.5f) - 0.5f) * 2;
@@ -113,9 +113,9 @@ void PaintStone(Layer& layer, Point centre, float width, float height, const Noi
 // The damp dark ring of earth a stone sits in.
 void PaintStoneShadow(Layer& layer, Point centre, float width, float height)
 {
-    for (int y = static_cast<int>(centre.y - height * 1.3f); y <= centre.y + height * 1.3f; ++y)
-        for (int x = static_cast<int>(centre.x - width * 1.3f); x <= centre.x + width * 1.3f; ++x) {
-            const float r = std::hypot((x + 0.5f - centre.x) / width, (y + 0.5f - centre.y) / height);
+    for (int y = static_cast<int>(centre.Y - height * 1.3f); y <= centre.Y + height * 1.3f; ++y)
+        for (int x = static_cast<int>(centre.X - width * 1.3f); x <= centre.X + width * 1.3f; ++x) {
+            const float r = std::hypot((x + 0.5f - centre.X) / width, (y + 0.5f - centre.Y) / height);
             layer.Paint(x, y, Colour{0.03f, 0.05f, 0.03f}, 0.6f * SmoothStep(1.25f, 0.8f, r));
         }
 }
@@ -155,7 +155,7 @@ void PaintMiddleShrubs(Canvas& canvas, Dice& dice)
 }
 
 struct Foreground {
-    std::vector<Blade> leaves;
+    std::vector<Blade> Leaves;
 };
 
 // Near leaves and flowers in the lower corners, nearly sharp; they frame the board without touching it.
@@ -163,9 +163,9 @@ Foreground PaintForeground(Canvas& canvas, Dice& dice)
 {
     Layer layer(SceneWidth, SceneHeight);
     Foreground fore;
-    fore.leaves = {{{-30, 600}, {135, 470}, 42}, {{30, 640}, {190, 560}, 36}, {{830, 610}, {665, 480}, 44},
+    fore.Leaves = {{{-30, 600}, {135, 470}, 42}, {{30, 640}, {190, 560}, 36}, {{830, 610}, {665, 480}, 44},
         {{760, 650}, {610, 575}, 34}, {{-20, 470}, {85, 390}, 30}, {{820, 470}, {715, 395}, 30}};
-    for (const Blade& blade : fore.leaves)
+    for (const Blade& blade : fore.Leaves)
         PaintGardenLeaf(layer, blade, 1.0f);
     PaintHydrangeaHead(layer, {{40, 520}, 72, 0.15f}, dice);
     PaintHydrangeaHead(layer, {{770, 505}, 80, 0.6f}, dice);
@@ -188,11 +188,11 @@ void PaintDropsOnLeaves(Canvas& canvas, const Foreground& fore, Dice& dice)
 {
     int placed = 0;
     for (int attempt = 0; attempt < 400 && placed < 16; ++attempt) {
-        const Blade& blade = fore.leaves[attempt % fore.leaves.size()];
+        const Blade& blade = fore.Leaves[attempt % fore.Leaves.size()];
         const float u = dice.Between(0.25f, 0.85f);
-        const Point p{blade.base.x + (blade.tip.x - blade.base.x) * u + dice.Between(-14, 14),
-            blade.base.y + (blade.tip.y - blade.base.y) * u + dice.Between(-14, 14)};
-        if (!blade.Contains(p) || p.x < 0 || p.x >= SceneWidth || p.y >= SceneHeight)
+        const Point p{blade.Base.X + (blade.Tip.X - blade.Base.X) * u + dice.Between(-14, 14),
+            blade.Base.Y + (blade.Tip.Y - blade.Base.Y) * u + dice.Between(-14, 14)};
+        if (!blade.Contains(p) || p.X < 0 || p.X >= SceneWidth || p.Y >= SceneHeight)
             continue;
         PaintRainDrop(canvas, p, dice.Between(2.0f, 4.5f));
         ++placed;

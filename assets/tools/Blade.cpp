@@ -7,10 +7,10 @@ namespace mironea::assets {
 
 BladeCoordinates Blade::Coordinates(Point p) const
 {
-    const float dx = tip.x - base.x, dy = tip.y - base.y;
+    const float dx = Tip.X - Base.X, dy = Tip.Y - Base.Y;
     const float length = std::hypot(dx, dy);
     const float ax = dx / length, ay = dy / length;
-    const float rx = p.x - base.x, ry = p.y - base.y;
+    const float rx = p.X - Base.X, ry = p.Y - Base.Y;
     return {(rx * ax + ry * ay) / length, rx * -ay + ry * ax};
 }
 
@@ -22,13 +22,13 @@ float Blade::HalfWidth(float u, float v) const
     const float shape = std::pow(std::sin(Pi * std::pow(u, 0.72f)), 0.85f);
     const float side = v < 0 ? 0.94f : 1.0f;
     const float ripple = 1.0f + 0.025f * std::sin(u * 46.0f);
-    return maxHalfWidth * shape * side * ripple;
+    return MaxHalfWidth * shape * side * ripple;
 }
 
 bool Blade::Contains(Point p) const
 {
     const BladeCoordinates b = Coordinates(p);
-    return std::abs(b.v) < HalfWidth(b.u, b.v);
+    return std::abs(b.V) < HalfWidth(b.U, b.V);
 }
 
 } // namespace mironea::assets

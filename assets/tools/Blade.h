@@ -7,13 +7,13 @@ namespace mironea::assets {
 
 // Where a point lies relative to the blade: u along the axis (0 base, 1 tip), v across it in pixels.
 struct BladeCoordinates {
-    float u, v;
+    float U, V;
 };
 
 struct Blade {
-    Point base;
-    Point tip;
-    float maxHalfWidth;
+    Point Base;
+    Point Tip;
+    float MaxHalfWidth;
 
     BladeCoordinates Coordinates(Point p) const;
     // Half the blade's width at u; upper (v < 0) and lower halves differ a little.

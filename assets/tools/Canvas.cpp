@@ -8,17 +8,17 @@ namespace mironea::assets {
 
 Colour Mix(Colour a, Colour b, float t)
 {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+    return {a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t};
 }
 
 Colour Scale(Colour c, float k)
 {
-    return {c.r * k, c.g * k, c.b * k};
+    return {c.R * k, c.G * k, c.B * k};
 }
 
 Colour Add(Colour a, Colour b)
 {
-    return {a.r + b.r, a.g + b.g, a.b + b.b};
+    return {a.R + b.R, a.G + b.G, a.B + b.B};
 }
 
 float Clamp01(float v)

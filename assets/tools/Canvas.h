@@ -6,11 +6,11 @@
 namespace mironea::assets {
 
 struct Point {
-    float x, y;
+    float X, Y;
 };
 
 struct Colour {
-    float r = 0, g = 0, b = 0;
+    float R = 0, G = 0, B = 0;
 };
 
 Colour Mix(Colour a, Colour b, float t);

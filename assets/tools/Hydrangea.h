@@ -8,9 +8,9 @@
 namespace mironea::assets {
 
 struct HydrangeaHead {
-    Point centre;
-    float radius;
-    float hue; // 0 blue, 0.5 lavender, 1 violet pink
+    Point Centre;
+    float Radius;
+    float Hue; // 0 blue, 0.5 lavender, 1 violet pink
 };
 
 void PaintHydrangeaHead(Layer& layer, const HydrangeaHead& head, Dice& dice);

@@ -23,9 +23,9 @@ Pixels Quantised(const Canvas& canvas)
         for (int x = 0; x < canvas.Width(); ++x) {
             const Colour& c = canvas.At(x, y);
             std::uint8_t* p = out.At(x, y);
-            p[0] = ToByte(c.r);
-            p[1] = ToByte(c.g);
-            p[2] = ToByte(c.b);
+            p[0] = ToByte(c.R);
+            p[1] = ToByte(c.G);
+            p[2] = ToByte(c.B);
         }
     return out;
 }
@@ -33,12 +33,12 @@ Pixels Quantised(const Canvas& canvas)
 void WriteBmp24(const Pixels& pixels, const std::string& path)
 {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+        SDL_CreateRGBSurfaceWithFormat(0, pixels.Width, pixels.Height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
     if (!surface)
         throw std::runtime_error(path + ": " + SDL_GetError());
-    for (int y = 0; y < pixels.height; ++y)
+    for (int y = 0; y < pixels.Height; ++y)
         SDL_memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
-            &pixels.rgb[static_cast<std::size_t>(y) * pixels.width * 3], pixels.width * 3);
+            &pixels.RgbBytes[static_cast<std::size_t>(y) * pixels.Width * 3], pixels.Width * 3);
     if (SDL_SaveBMP(surface.get(), path.c_str()) != 0)
         throw std::runtime_error(path + ": " + SDL_GetError());
 }
@@ -53,8 +53,8 @@ void WriteBaselineJpeg(const Pixels& pixels, const std::string& path, int qualit
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, file.get());
-    info.image_width = pixels.width;
-    info.image_height = pixels.height;
+    info.image_width = pixels.Width;
+    info.image_height = pixels.Height;
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
@@ -63,7 +63,7 @@ void WriteBaselineJpeg(const Pixels& pixels, const std::string& path, int qualit
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row
-            = const_cast<JSAMPROW>(&pixels.rgb[static_cast<std::size_t>(info.next_scanline) * pixels.width * 3]);
+            = const_cast<JSAMPROW>(&pixels.RgbBytes[static_cast<std::size_t>(info.next_scanline) * pixels.Width * 3]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -11,17 +11,17 @@ namespace mironea::assets {
 
 // 8-bit RGB pixels, row by row from the top.
 struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgb;
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> RgbBytes;
 
     Pixels(int w, int h)
-        : width(w)
-        , height(h)
-        , rgb(static_cast<std::size_t>(w) * h * 3, 0)
+        : Width(w)
+        , Height(h)
+        , RgbBytes(static_cast<std::size_t>(w) * h * 3, 0)
     {
     }
-    std::uint8_t* At(int x, int y) { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+    std::uint8_t* At(int x, int y) { return &RgbBytes[(static_cast<std::size_t>(y) * Width + x) * 3]; }
 };
 
 std::uint8_t ToByte(float v);

@@ -36,14 +36,14 @@ Pixels KeyedSprite(const Canvas& colour, const Mask& coverage, int factor, const
         for (int x = 0; x < small.Width(); ++x) {
             std::uint8_t* p = out.At(x, y);
             const float covered = small.At(x, y);
-            if (covered < style.minCoverage) {
-                p[0] = style.key[0], p[1] = style.key[1], p[2] = style.key[2];
+            if (covered < style.MinCoverage) {
+                p[0] = style.Key[0], p[1] = style.Key[1], p[2] = style.Key[2];
                 continue;
             }
             const Colour inside = CoveredAverage(colour, coverage, x * factor, y * factor, factor);
-            const Colour c = Mix(style.edge, inside, covered);
-            p[0] = ToByte(c.r), p[1] = ToByte(c.g), p[2] = ToByte(c.b);
-            AvoidKey(p, style.key);
+            const Colour c = Mix(style.Edge, inside, covered);
+            p[0] = ToByte(c.R), p[1] = ToByte(c.G), p[2] = ToByte(c.B);
+            AvoidKey(p, style.Key);
         }
     return out;
 }

@@ -12,9 +12,9 @@ namespace mironea::assets {
 using Rgb = std::array<std::uint8_t, 3>;
 
 struct KeyStyle {
-    Rgb key; // the transparent colour; no sprite pixel may equal it
-    Colour edge; // partly covered pixels lean toward this instead of toward the key
-    float minCoverage; // below this a pixel becomes the key
+    Rgb Key; // the transparent colour; no sprite pixel may equal it
+    Colour Edge; // partly covered pixels lean toward this instead of toward the key
+    float MinCoverage; // below this a pixel becomes the key
 };
 
 // colour holds straight (not premultiplied) colours; both are factor times the sprite's size.

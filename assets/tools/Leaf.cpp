@@ -27,29 +27,29 @@ bool InStem(Point p)
 {
     // A short stalk pointing back and down from the base.
     const Point a{0.8f, 34.5f};
-    const Point base = LeafBlade.base;
-    const float dx = base.x - a.x, dy = base.y - a.y;
-    const float t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)) < 1.0f;
+    const Point base = LeafBlade.Base;
+    const float dx = base.X - a.X, dy = base.Y - a.Y;
+    const float t = std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy)) < 1.0f;
 }
 
 Colour BladeColour(BladeCoordinates b, float halfWidth, const Noise& grain)
 {
-    const float across = std::abs(b.v) / halfWidth;
+    const float across = std::abs(b.V) / halfWidth;
     Colour c = Mix(Centre, Rim, std::pow(across, 1.6f));
-    c = Mix(c, Colour{0.30f, 0.52f, 0.16f}, 0.25f * (1 - b.u)); // younger, yellower near the base
+    c = Mix(c, Colour{0.30f, 0.52f, 0.16f}, 0.25f * (1 - b.U)); // younger, yellower near the base
     // Side veins run from the midrib toward the tip and fade at the rim.
-    const float along = b.u * 9.0f - std::abs(b.v) * 0.16f;
+    const float along = b.U * 9.0f - std::abs(b.V) * 0.16f;
     const float sideVein = std::pow(std::abs(std::cos(Pi * along)), 24.0f) * (1 - across) * 0.22f;
-    const float midrib = std::exp(-std::pow(b.v / (0.55f + 0.6f * (1 - b.u)), 2.0f)) * 0.55f;
+    const float midrib = std::exp(-std::pow(b.V / (0.55f + 0.6f * (1 - b.U)), 2.0f)) * 0.55f;
     c = Mix(c, Vein, std::max(sideVein, midrib));
     // Soft sheen on the upper half, as if lit from the top left.
     const float sheen
-        = std::exp(-(std::pow((b.u - 0.38f) / 0.25f, 2.0f) + std::pow((b.v / halfWidth + 0.45f) / 0.3f, 2.0f)));
+        = std::exp(-(std::pow((b.U - 0.38f) / 0.25f, 2.0f) + std::pow((b.V / halfWidth + 0.45f) / 0.3f, 2.0f)));
     c = Add(c, Scale(Colour{1, 1, 0.9f}, 0.07f * sheen));
-    const float g = 0.94f + 0.12f * grain.Fractal(b.u * 30.0f, b.v * 0.9f, 3);
+    const float g = 0.94f + 0.12f * grain.Fractal(b.U * 30.0f, b.V * 0.9f, 3);
     c = Scale(c, g);
-    const float rimShade = SmoothStep(1.6f, 0.0f, halfWidth - std::abs(b.v));
+    const float rimShade = SmoothStep(1.6f, 0.0f, halfWidth - std::abs(b.V));
     return Mix(c, Outline, 0.6f * rimShade);
 }
 
@@ -64,8 +64,8 @@ Pixels LeafPicture()
         for (int x = 0; x < colour.Width(); ++x) {
             const Point p{(x + 0.5f) / Factor, (y + 0.5f) / Factor};
             const BladeCoordinates b = LeafBlade.Coordinates(p);
-            const float halfWidth = LeafBlade.HalfWidth(b.u, b.v);
-            if (std::abs(b.v) < halfWidth) {
+            const float halfWidth = LeafBlade.HalfWidth(b.U, b.V);
+            if (std::abs(b.V) < halfWidth) {
                 colour.At(x, y) = BladeColour(b, halfWidth, grain);
                 coverage.At(x, y) = 1;
             } else if (InStem(p)) {

@@ -39,8 +39,8 @@ Canvas GardenStrip(const Noise& noise)
 void PaintBokeh(Canvas& canvas)
 {
     struct Disc {
-        float x, y, r, strength;
-        Colour tint;
+        float X, Y, R, Strength;
+        Colour Tint;
     };
     const Disc discs[] = {
         {470, 18, 13, 0.22f, Hydrangea},
@@ -51,10 +51,10 @@ void PaintBokeh(Canvas& canvas)
     for (const Disc& d : discs)
         for (int y = 0; y < LogoHeight; ++y)
             for (int x = 0; x < LogoWidth; ++x) {
-                const float distance = std::hypot(x + 0.5f - d.x, y + 0.5f - d.y);
+                const float distance = std::hypot(x + 0.5f - d.X, y + 0.5f - d.Y);
                 const float cover
-                    = Clamp01(d.r - distance + 0.5f) * (0.7f + 0.3f * SmoothStep(0.5f * d.r, d.r, distance));
-                canvas.Blend(x, y, d.tint, d.strength * cover);
+                    = Clamp01(d.R - distance + 0.5f) * (0.7f + 0.3f * SmoothStep(0.5f * d.R, d.R, distance));
+                canvas.Blend(x, y, d.Tint, d.Strength * cover);
             }
 }
 
@@ -66,7 +66,7 @@ void PaintSnail(Canvas& canvas, int left, int top, float scale)
     auto texel = [&](int x, int y, Colour& colour) {
         x = std::clamp(x, 0, SnailFrameSize - 1);
         y = std::clamp(y, 0, SnailFrameSize - 1);
-        const std::uint8_t* p = &strip.rgb[(static_cast<std::size_t>(y) * strip.width + x) * 3];
+        const std::uint8_t* p = &strip.RgbBytes[(static_cast<std::size_t>(y) * strip.Width + x) * 3];
         colour = Colour{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
         return (p[0] == 0 && p[1] == 255 && p[2] == 0) ? 0.0f : 1.0f;
     };

@@ -29,21 +29,21 @@ float Length(float x, float y)
 // Distance to a capsule whose radius runs from ra at a to rb at b (negative inside).
 float TaperedSegment(Point p, Point a, Point b, float ra, float rb)
 {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    const float t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    return Length(p.x - a.x - t * dx, p.y - a.y - t * dy) - (ra + (rb - ra) * t);
+    const float dx = b.X - a.X, dy = b.Y - a.Y;
+    const float t = std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return Length(p.X - a.X - t * dx, p.Y - a.Y - t * dy) - (ra + (rb - ra) * t);
 }
 
 float Circle(Point p, Point c, float r)
 {
-    return Length(p.x - c.x, p.y - c.y) - r;
+    return Length(p.X - c.X, p.Y - c.Y) - r;
 }
 
 // Where the body parts sit in one frame of the crawl.
 struct Pose {
-    float tailX, headX, bodyRadius;
-    Point shellCentre;
-    Point farEye, nearEye;
+    float TailX, HeadX, BodyRadius;
+    Point ShellCentre;
+    Point FarEye, NearEye;
 };
 
 Pose PoseOfFrame(int frame)
@@ -51,38 +51,38 @@ Pose PoseOfFrame(int frame)
     const float phase = 2 * Pi * frame / SnailFrameCount;
     const float stretch = std::sin(phase);
     Pose pose{};
-    pose.tailX = 4.8f + 0.9f * std::sin(phase - 1.3f); // the tail follows the head a little late
-    pose.headX = 31.0f + 1.6f * stretch;
-    pose.bodyRadius = 3.5f - 0.35f * stretch; // thinner while stretched out
-    pose.shellCentre = {15.6f + 0.7f * std::sin(phase - 0.6f), 23.8f + 0.35f * std::cos(phase)};
-    pose.farEye = {pose.headX - 1.2f + 0.8f * std::sin(phase + 0.8f), 14.6f + 0.4f * std::cos(phase)};
-    pose.nearEye = {pose.headX + 4.2f + 0.8f * std::sin(phase + 2.2f), 16.4f + 0.4f * std::sin(phase)};
+    pose.TailX = 4.8f + 0.9f * std::sin(phase - 1.3f); // the tail follows the head a little late
+    pose.HeadX = 31.0f + 1.6f * stretch;
+    pose.BodyRadius = 3.5f - 0.35f * stretch; // thinner while stretched out
+    pose.ShellCentre = {15.6f + 0.7f * std::sin(phase - 0.6f), 23.8f + 0.35f * std::cos(phase)};
+    pose.FarEye = {pose.HeadX - 1.2f + 0.8f * std::sin(phase + 0.8f), 14.6f + 0.4f * std::cos(phase)};
+    pose.NearEye = {pose.HeadX + 4.2f + 0.8f * std::sin(phase + 2.2f), 16.4f + 0.4f * std::sin(phase)};
     return pose;
 }
 
 // One shape of the snail: its distance function and its colour inside.
 struct Part {
-    std::function<float(Point)> distance;
-    std::function<Colour(Point)> colour;
+    std::function<float(Point)> Distance;
+    std::function<Colour(Point)> Paint;
 };
 
 Colour BodyColour(Point p, float topY, const Noise& mottle)
 {
-    const float down = Clamp01((p.y - topY) / 9.0f);
+    const float down = Clamp01((p.Y - topY) / 9.0f);
     Colour c = Mix(Colour{0.86f, 0.78f, 0.64f}, Colour{0.56f, 0.47f, 0.38f}, down);
-    return Scale(c, 0.92f + 0.14f * mottle.Fractal(p.x * 0.5f, p.y * 0.5f, 3));
+    return Scale(c, 0.92f + 0.14f * mottle.Fractal(p.X * 0.5f, p.Y * 0.5f, 3));
 }
 
 Colour EyeColour(Point p, Point eye)
 {
-    const float glint = Circle(p, {eye.x - 0.4f, eye.y - 0.4f}, 0.4f) < 0 ? 1.0f : 0.0f;
+    const float glint = Circle(p, {eye.X - 0.4f, eye.Y - 0.4f}, 0.4f) < 0 ? 1.0f : 0.0f;
     return Mix(Colour{0.20f, 0.14f, 0.11f}, Colour{0.95f, 0.93f, 0.88f}, glint);
 }
 
 // An Archimedean spiral of whorls, lit from the top left like a sphere.
 Colour ShellColour(Point p, Point centre, float radius)
 {
-    const float dx = p.x - centre.x, dy = p.y - centre.y;
+    const float dx = p.X - centre.X, dy = p.Y - centre.Y;
     const float r = Length(dx, dy) / radius;
     const float angle = std::atan2(dy, dx);
     const float turns = 2.4f;
@@ -100,16 +100,16 @@ Colour ShellColour(Point p, Point centre, float radius)
 std::vector<Part> PartsOfPose(const Pose& pose, const Noise& mottle)
 {
     const float groundY = 34.0f;
-    const Point neck{pose.headX - 3.5f, groundY - 1.0f};
-    const Point head{pose.headX, 27.2f};
+    const Point neck{pose.HeadX - 3.5f, groundY - 1.0f};
+    const Point head{pose.HeadX, 27.2f};
     auto body = [=](Point p) {
-        const float foot = TaperedSegment(p, {pose.tailX, groundY + 0.8f}, neck, 1.3f, pose.bodyRadius);
-        const float rise = TaperedSegment(p, neck, head, pose.bodyRadius + 0.3f, 3.6f);
+        const float foot = TaperedSegment(p, {pose.TailX, groundY + 0.8f}, neck, 1.3f, pose.BodyRadius);
+        const float rise = TaperedSegment(p, neck, head, pose.BodyRadius + 0.3f, 3.6f);
         return std::min(foot, rise);
     };
     auto stalk = [=](Point eye) {
         return [=](Point p) {
-            return std::min(TaperedSegment(p, {head.x, head.y - 1.5f}, eye, 0.85f, 0.6f), Circle(p, eye, EyeRadius));
+            return std::min(TaperedSegment(p, {head.X, head.Y - 1.5f}, eye, 0.85f, 0.6f), Circle(p, eye, EyeRadius));
         };
     };
     auto stalkColour = [=, &mottle](Point eye) {
@@ -118,11 +118,11 @@ std::vector<Part> PartsOfPose(const Pose& pose, const Noise& mottle)
         };
     };
     return {
-        {stalk(pose.farEye), stalkColour(pose.farEye)},
+        {stalk(pose.FarEye), stalkColour(pose.FarEye)},
         {body, [=, &mottle](Point p) { return BodyColour(p, 24.0f, mottle); }},
-        {stalk(pose.nearEye), stalkColour(pose.nearEye)},
-        {[=](Point p) { return Circle(p, pose.shellCentre, ShellRadius); },
-            [=](Point p) { return ShellColour(p, pose.shellCentre, ShellRadius); }},
+        {stalk(pose.NearEye), stalkColour(pose.NearEye)},
+        {[=](Point p) { return Circle(p, pose.ShellCentre, ShellRadius); },
+            [=](Point p) { return ShellColour(p, pose.ShellCentre, ShellRadius); }},
     };
 }
 
@@ -135,10 +135,10 @@ void PaintFrame(int frame, Canvas& colour, Mask& coverage, const Noise& mottle)
         for (int x = 0; x < size; ++x) {
             const Point p{(x + 0.5f) / Factor, (y + 0.5f) / Factor};
             for (const Part& part : parts) {
-                const float d = part.distance(p);
+                const float d = part.Distance(p);
                 if (d >= OutlineWidth)
                     continue;
-                colour.At(frame * size + x, y) = d < 0 ? part.colour(p) : Outline;
+                colour.At(frame * size + x, y) = d < 0 ? part.Paint(p) : Outline;
                 coverage.At(frame * size + x, y) = 1;
             }
         }
@@ -147,7 +147,7 @@ void PaintFrame(int frame, Canvas& colour, Mask& coverage, const Noise& mottle)
 void MirrorEachFrame(Pixels& strip)
 {
     for (int frame = 0; frame < SnailFrameCount; ++frame)
-        for (int y = 0; y < strip.height; ++y)
+        for (int y = 0; y < strip.Height; ++y)
             for (int x = 0; x < SnailFrameSize / 2; ++x)
                 std::swap_ranges(strip.At(frame * SnailFrameSize + x, y), strip.At(frame * SnailFrameSize + x, y) + 3,
                     strip.At(frame * SnailFrameSize + SnailFrameSize - 1 - x, y));

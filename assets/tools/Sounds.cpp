@@ -14,9 +14,9 @@ constexpr float Pi = 3.14159265358979f;
 constexpr float PeakLevel = 0.5f; // about -6 dBFS
 
 struct Partial {
-    float ratio;
-    float level;
-    float decay; // seconds for the partial to fall to 1/e
+    float Ratio;
+    float Level;
+    float Decay; // seconds for the partial to fall to 1/e
 };
 
 std::vector<float> Silence(float seconds)
@@ -34,7 +34,7 @@ void AddNote(std::vector<float>& out, float start, float frequency, float level,
         const float rise = t < attack ? 0.5f - 0.5f * std::cos(Pi * t / attack) : 1.0f;
         float sum = 0;
         for (const Partial& p : partials)
-            sum += p.level * std::exp(-t / p.decay) * std::sin(2 * Pi * frequency * p.ratio * t);
+            sum += p.Level * std::exp(-t / p.Decay) * std::sin(2 * Pi * frequency * p.Ratio * t);
         out[i] += level * rise * sum;
     }
 }
