@@ -73,7 +73,8 @@ TEST(HostedMode, TakesTheWindowFromTheArgumentsOrFromXscreensaver)
             + (c.xscreensaverWindow ? c.xscreensaverWindow : "(unset)");
         EXPECT_EQ(startup.Mode, c.mode) << label;
         EXPECT_EQ(!startup.Error.empty(), c.error) << label;
-        if (c.mode == Mode::Hosted)
+        if (c.mode == Mode::Hosted) {
             EXPECT_EQ(startup.HostWindow, c.window) << label;
+        }
     }
 }
