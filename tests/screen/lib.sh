@@ -65,6 +65,12 @@ start_screensaver() {
 
 # Waits for the screensaver's window to be mapped. A loaded machine may take long to start it; only
 # a window that is not there after a minute is a fault.
+# window_geometry WINDOW: its place on the screen and its size, as "X Y WIDTH HEIGHT".
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
 wait_for_window() {
     local deadline=$(( $(date +%s) + 60 ))
     while [ "$(date +%s)" -lt "$deadline" ]; do

@@ -15,8 +15,7 @@ start_screensaver
 wait_for_window
 wait_for_scene board
 
-read -r x y w h < <(xwininfo -id "$WID" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+read -r x y w h < <(window_geometry "$WID")
 [ "$x $y $w $h" = "0 0 $SCREEN_W $SCREEN_H" ] || fail "the window is ${w}x${h}+${x}+${y} on a ${SCREEN_W}x${SCREEN_H} screen"
 
 # Each corner of the scene shows the background picture's corner, scaled. The strips are 2 pixels

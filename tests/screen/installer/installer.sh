@@ -29,9 +29,7 @@ install_with_setup_program() {
 
     # Centred on the screen (a title bar may push it down a little), at its fixed client size.
     local x y width height
-    read -r x y width height < <(xwininfo -id "$window" |
-        awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-             /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+    read -r x y width height < <(window_geometry "$window")
     [ "$width" -eq 326 ] && [ "$height" -eq 176 ] || fail "$label: window of ${width}x$height"
     local dx=$(( x + width / 2 - 400 )) dy=$(( y + height / 2 - 300 ))
     [ "${dx#-}" -le 30 ] && [ "${dy#-}" -le 30 ] || fail "$label: window at $x,$y is not centred"

@@ -11,8 +11,7 @@ xdotool mousemove 400 300
 start_screensaver
 wait_for_window
 wait_for_scene both
-read -r x y w h < <(xwininfo -id "$WID" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+read -r x y w h < <(window_geometry "$WID")
 [ "$x $y $w $h" = "800 0 800 600" ] || fail "the scene's window is ${w}x${h}+${x}+${y}, not on the primary monitor"
 [ "$(check_screen both bright 0 0 800 600 1)" -eq 0 ] || fail "the left monitor is not covered black"
 [ "$("$TOOLS/xprobe" grabs | tr '\n' ' ')" = "keyboard free pointer free " ] || fail "input is held outside password mode"
