@@ -1,6 +1,7 @@
 // A decoded picture: its size and one 0xAARRGGBB value per pixel, rows top to bottom.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,5 +12,10 @@ struct ArgbImage {
     int Height = 0;
     std::vector<std::uint32_t> Pixels;
 };
+
+inline bool AllOpaque(const ArgbImage& image)
+{
+    return std::all_of(image.Pixels.begin(), image.Pixels.end(), [](std::uint32_t argb) { return (argb >> 24) == 0xFF; });
+}
 
 } // namespace mironea::gfx

@@ -53,8 +53,7 @@ ArgbImage StretchImage(const ArgbImage& source, int width, int height)
     if (width < 1 || height < 1 || source.Width < 1 || source.Height < 1)
         return stretched;
     // An opaque picture is its own premultiplied form, and so is what pixman makes of it.
-    const bool opaque = std::all_of(
-        source.Pixels.begin(), source.Pixels.end(), [](std::uint32_t argb) { return (argb >> 24) == 0xFF; });
+    const bool opaque = AllOpaque(source);
     std::vector<std::uint32_t> premultiplied;
     if (!opaque) {
         premultiplied.resize(source.Pixels.size());

@@ -29,11 +29,6 @@ int Scaled(int size, float scale)
     return std::max(1, static_cast<int>(std::lround(size * scale)));
 }
 
-bool AllOpaque(const ArgbImage& image)
-{
-    return std::all_of(image.Pixels.begin(), image.Pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
-}
-
 } // namespace
 
 Texture::~Texture()
