@@ -16,7 +16,7 @@ WM_PID=""
 
 cleanup() {
     [ -n "$PID" ] && { kill -9 "$PID" && wait "$PID"; } 2>/dev/null || true
-    [ -n "$WM_PID" ] && { kill "$WM_PID" && wait "$WM_PID"; } 2>/dev/null || true
+    stop_openbox
     [ -n "${MIRONEA_KEEP_SCREENSHOTS:-}" ] && cp "$WORK"/*.png "$MIRONEA_KEEP_SCREENSHOTS"/ 2>/dev/null
     rm -rf "$WORK"
 }
@@ -48,7 +48,8 @@ scene_area 0 0 "$SCREEN_W" "$SCREEN_H"
 # scene_to_screen X Y: a scene pixel's position on the screen.
 scene_to_screen() { echo $(( FIT_X + $1 * FIT_W / 800 )) $(( FIT_Y + $2 * FIT_H / 600 )); }
 
-if [ "${MIRONEA_TEST_WM:-none}" = openbox ]; then
+# start_openbox: a window manager from now on, ended with the test (or by stop_openbox).
+start_openbox() {
     openbox >/dev/null 2>&1 &
     WM_PID=$!
     for _ in $(seq 100); do
@@ -56,7 +57,13 @@ if [ "${MIRONEA_TEST_WM:-none}" = openbox ]; then
         sleep 0.1
     done
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
-fi
+}
+stop_openbox() {
+    [ -n "$WM_PID" ] && { kill "$WM_PID" && wait "$WM_PID"; } 2>/dev/null || true
+    WM_PID=""
+}
+
+[ "${MIRONEA_TEST_WM:-none}" = openbox ] && start_openbox
 
 start_screensaver() {
     "$DIST/Mironea.scr" /s 2>"$WORK/stderr" &

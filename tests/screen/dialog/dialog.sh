@@ -3,9 +3,6 @@
 # registered there then guards the screensaver.
 source "$(dirname "$0")/../lib.sh" "$@"
 
-WM=""
-trap '[ -n "$WM" ] && kill "$WM" 2>/dev/null; cleanup' EXIT
-
 start_dialog() {
     "$DIST/Mironea.scr" /c 2>"$WORK/stderr" &
     PID=$!
@@ -50,12 +47,7 @@ wait_for_exit 10
 expect_default_files
 
 # Under a window manager, as on a desktop.
-openbox >/dev/null 2>&1 &
-WM=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_openbox
 rm -r "$(user_data)"
 start_dialog
 click_ok

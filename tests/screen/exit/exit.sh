@@ -64,14 +64,12 @@ done
 # appears over the pointer and goes again must not count as a move of the mouse.
 rm -f "$(user_data)/Settei.ini"
 xdotool mousemove 400 300
-openbox >/dev/null 2>&1 &
-WM=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+start_openbox
 start_and_wait window-manager
 for _ in 1 2 3; do "$TOOLS/xprobe" cover; done
 expect_running "a window appearing over the pointer and going again under a window manager"
 xdotool mousemove 411 300
 expect_ended "a move of 11 pixels under a window manager"
-kill "$WM" 2>/dev/null || true
+stop_openbox
 
 echo "ok: keys and moves beyond 10 pixels end it, also under a window manager; in password mode only the password, SIGTERM or SIGHUP"

@@ -3,8 +3,6 @@
 source "$(dirname "$0")/../lib.sh" "$@"
 
 TITLE='^Mironeaのセットアップ$'
-WM=""
-trap 'cleanup; [ -n "$WM" ] && kill "$WM" 2>/dev/null; true' EXIT
 
 # Waits (up to 30 s: Qt starts slowly on a busy machine) for a visible window titled like the setup
 # window other than $1; prints its id.
@@ -69,9 +67,7 @@ install_with_setup_program() {
 
 install_with_setup_program bare
 
-openbox >/dev/null 2>&1 &
-WM=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+start_openbox
 install_with_setup_program openbox
 
 echo "ok: the setup program installs on a click, with and without a window manager; the installed screensaver runs"
