@@ -25,6 +25,10 @@ using TextKey = SettingsKey<std::string_view>;
 constexpr int FastestSpeed = 2;
 constexpr int SlowestSpeed = 5;
 
+// The range the dialog offers for keys::IdleStartWaitMinutes.
+constexpr int ShortestIdleWaitMinutes = 1;
+constexpr int LongestIdleWaitMinutes = 120;
+
 namespace keys {
 
 inline constexpr IntegerKey Speed{"Speed", "Value", 3}; // the step interval in 100 ms
@@ -39,6 +43,9 @@ inline constexpr FlagKey PassWordUse{"PassWord", "Use", false};
 inline constexpr IntegerKey ChrCount{"PassWord", "ChrCount", 0};
 inline constexpr TextKey Salt{"PassWord", "Salt", ""};
 inline constexpr TextKey Hash{"PassWord", "Hash", ""};
+// Our own section: whether mironea-idle starts the screensaver after the session idled this long.
+inline constexpr FlagKey IdleStartEnabled{"IdleStart", "Enabled", false};
+inline constexpr IntegerKey IdleStartWaitMinutes{"IdleStart", "WaitMinutes", 10};
 
 // The earlier password form: the code of character i under the key named by i in decimal.
 inline IntegerKey EarlierFormChar(const std::string& decimalName)
