@@ -30,7 +30,7 @@ std::string HomeFolder()
 }
 
 // XDG ignores a relative XDG_CONFIG_HOME.
-std::string ConfigFolder(const std::string& home)
+std::string ConfigFolderIn(const std::string& home)
 {
     const std::string configured = Environment("XDG_CONFIG_HOME");
     if (configured.starts_with('/'))
@@ -48,7 +48,7 @@ std::string WithoutTrailingSlashes(std::string path)
 // XDG's documents folder of home ($HOME/Documents unless user-dirs.dirs says otherwise).
 std::string DocumentsFolderIn(const std::string& home)
 {
-    const auto userDirs = text::ReadFileBytes(ConfigFolder(home) + "/user-dirs.dirs");
+    const auto userDirs = text::ReadFileBytes(ConfigFolderIn(home) + "/user-dirs.dirs");
     const auto documents = userDirs ? FindUserDir(*userDirs, "XDG_DOCUMENTS_DIR", home) : std::nullopt;
     return WithoutTrailingSlashes(documents.value_or(home + "/Documents"));
 }
@@ -67,6 +67,11 @@ std::string ProgramFolder()
 std::string ProgramDataFolder()
 {
     return ProgramFolder() + "MironeaData/";
+}
+
+std::string ConfigFolder()
+{
+    return ConfigFolderIn(HomeFolder());
 }
 
 std::string DocumentsFolder()

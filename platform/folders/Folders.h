@@ -9,6 +9,8 @@ namespace mironea::folders {
 std::string ProgramFolder();
 // ProgramFolder() + "MironeaData/".
 std::string ProgramDataFolder();
+// $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config; without a trailing '/'.
+std::string ConfigFolder();
 // The XDG documents folder ($HOME/Documents unless user-dirs.dirs says otherwise), without a trailing '/'.
 std::string DocumentsFolder();
 // DocumentsFolder() + "/Kuorte/MironeaData", without a trailing '/'.

@@ -82,6 +82,7 @@ TEST_P(DocumentsFolderTest, Finds)
     const std::string expected = ReplaceAll(c.expected, "HOME", homePath);
     EXPECT_EQ(DocumentsFolder(), expected);
     EXPECT_EQ(UserDataFolder(), expected + "/Kuorte/MironeaData");
+    EXPECT_EQ(ConfigFolder(), configFolder.string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentsFolderTest,
