@@ -2,7 +2,7 @@
 #include "screensaver/host/RunSettingsDialog.h"
 
 #include "platform/folders/Folders.h"
-#include "screensaver/settings/dialog/SetteiModule.h"
+#include "dialog/SetteiModule.h"
 
 #include <SDL2/SDL.h>
 #include <dlfcn.h>

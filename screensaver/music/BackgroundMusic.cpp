@@ -2,7 +2,7 @@
 #include "screensaver/music/BackgroundMusic.h"
 
 #include "screensaver/common/ClockTimes.h"
-#include "screensaver/music/MusicFiles.h"
+#include "screensaver/musicfiles/MusicFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -43,9 +43,9 @@ void BackgroundMusic::StartMusic()
 {
     host_.ProcessMessages();
     // A single file of another type is started by the watch of this same tick.
-    if (IsMidiFile(state_.MusicFileName))
+    if (musicfiles::IsMidiFile(state_.MusicFileName))
         StartMidi();
-    else if (LowerExtension(state_.MusicFileName) == ".mp3")
+    else if (musicfiles::LowerExtension(state_.MusicFileName) == ".mp3")
         StartMp3();
     RenderTitle();
 }
@@ -76,7 +76,7 @@ void BackgroundMusic::StartTrackSearch()
     host_.ProcessMessages();
     state_.MusicOn = false;
     search_ = std::make_unique<TrackSearch>(
-        [folder = state_.MusicFolder](std::stop_token stop) { return CollectMusicFiles(folder, stop); });
+        [folder = state_.MusicFolder](std::stop_token stop) { return musicfiles::CollectMusicFiles(folder, stop); });
 }
 
 void BackgroundMusic::TakeFoundTracks()
@@ -132,7 +132,7 @@ void BackgroundMusic::MusicWatch()
     }
     if (!state_.MusicOn)
         return;
-    if (IsMidiFile(state_.MusicFileName))
+    if (musicfiles::IsMidiFile(state_.MusicFileName))
         WatchMidi();
     else
         WatchMp3();
@@ -191,7 +191,7 @@ void BackgroundMusic::StopMusic()
 
 void BackgroundMusic::StartCurrentTrack()
 {
-    if (IsMidiFile(state_.MusicFileName))
+    if (musicfiles::IsMidiFile(state_.MusicFileName))
         StartMidi();
     else
         StartMp3();
@@ -224,7 +224,7 @@ void BackgroundMusic::OpenCurrentTrack()
 
 void BackgroundMusic::RenderTitle()
 {
-    title_.RenderTitle(MusicTitle(state_.MusicFileName));
+    title_.RenderTitle(musicfiles::MusicTitle(state_.MusicFileName));
 }
 
 } // namespace mironea::music

@@ -1,14 +1,9 @@
-// A recording music player, a host with a hand-set clock, and a folder of music files on disk.
+// A recording music player and a host with a hand-set clock.
 #include "MusicFakes.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <stdexcept>
 
 namespace mironea::music::test {
-
-namespace fs = std::filesystem;
 
 bool FakePlayer::Open(const std::string& path, std::string* error)
 {
@@ -51,39 +46,6 @@ std::vector<std::string> FakePlayer::Opened() const
 int FakePlayer::Count(const std::string& call) const
 {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-}
-
-MusicFolder::MusicFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "mironea-music-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    root_ = pattern;
-}
-
-MusicFolder::~MusicFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-}
-
-std::string MusicFolder::Path(const std::string& relative) const
-{
-    return relative.empty() ? root_.string() : (root_ / relative).string();
-}
-
-std::string MusicFolder::AddFile(const std::string& relative) const
-{
-    fs::path path = root_ / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << "x";
-    return path.string();
-}
-
-std::string MusicFolder::AddFolder(const std::string& relative) const
-{
-    fs::create_directories(root_ / relative);
-    return Path(relative);
 }
 
 } // namespace mironea::music::test

@@ -1,17 +1,19 @@
-// A recording music player, a host with a hand-set clock, and a folder of music files on disk.
+// A recording music player and a host with a hand-set clock.
 #pragma once
 
 #include "platform/audio/MusicPlayback.h"
 #include "screensaver/music/MusicHost.h"
+#include "tests/support/MusicFolder.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace mironea::music::test {
+
+using mironea::test::MusicFolder;
 
 class FakePlayer : public audio::MusicPlayback {
 public:
@@ -47,23 +49,6 @@ public:
     void ProcessMessages() override { ++messageRuns; }
     void RenderTitle(const std::string& utf8) override { titles.push_back(utf8); }
     void ReportMusicError(const std::string& message) override { errors.push_back(message); }
-};
-
-// A temporary folder in which the tests create (empty) music files and subfolders.
-class MusicFolder {
-public:
-    MusicFolder();
-    ~MusicFolder();
-    MusicFolder(const MusicFolder&) = delete;
-    MusicFolder& operator=(const MusicFolder&) = delete;
-
-    std::string Path(const std::string& relative = "") const;
-    // Creates the file (and its folders) and returns its full path.
-    std::string AddFile(const std::string& relative) const;
-    std::string AddFolder(const std::string& relative) const;
-
-private:
-    std::filesystem::path root_;
 };
 
 } // namespace mironea::music::test

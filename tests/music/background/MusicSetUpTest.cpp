@@ -1,6 +1,6 @@
 // When the music is set up, and what it chooses from the settings.
 #include "BackgroundMusicFixture.h"
-#include "screensaver/music/MusicFiles.h"
+#include "screensaver/musicfiles/MusicFiles.h"
 
 #include <set>
 #include <vector>
@@ -69,7 +69,7 @@ TEST_P(MusicChoiceTest, SetUpChoosesTheMusicOfTheSettings)
     const ChoiceCase& c = GetParam();
     std::set<std::string> tracks;
     for (const char* file : c.files)
-        if (IsMusicFile(folder.AddFile(file)))
+        if (musicfiles::IsMusicFile(folder.AddFile(file)))
             tracks.insert(folder.Path(file));
 
     host.now = SetUpTime;
@@ -94,7 +94,7 @@ TEST_P(MusicChoiceTest, SetUpChoosesTheMusicOfTheSettings)
     else
         EXPECT_TRUE(tracks.count(first)) << first;
     ASSERT_FALSE(host.titles.empty());
-    EXPECT_EQ(host.titles.front(), MusicTitle(first));
+    EXPECT_EQ(host.titles.front(), musicfiles::MusicTitle(first));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, MusicChoiceTest,

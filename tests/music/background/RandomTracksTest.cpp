@@ -1,6 +1,6 @@
 // A folder's tracks: searched beside the scene, then played in a new random order each cycle.
 #include "BackgroundMusicFixture.h"
-#include "screensaver/music/MusicFiles.h"
+#include "screensaver/musicfiles/MusicFiles.h"
 
 #include <set>
 #include <vector>
@@ -29,7 +29,7 @@ TEST_F(BackgroundMusicTest, RandomPlayStartsEveryTrackOnceInEachCycle)
         orders.insert(order);
     }
     EXPECT_GT(orders.size(), 10u) << "the order is random, not fixed";
-    EXPECT_EQ(host.titles.back(), MusicTitle(opened.back()));
+    EXPECT_EQ(host.titles.back(), musicfiles::MusicTitle(opened.back()));
     EXPECT_TRUE(music.State().RandomMusic);
 }
 

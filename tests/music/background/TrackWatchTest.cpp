@@ -1,6 +1,6 @@
 // Watching one track: when an MP3 is over by the clock, how often a MIDI track is asked.
 #include "BackgroundMusicFixture.h"
-#include "screensaver/music/MusicFiles.h"
+#include "screensaver/musicfiles/MusicFiles.h"
 
 #include <climits>
 #include <vector>
@@ -24,7 +24,7 @@ TEST_F(BackgroundMusicTest, ExtensionCaseDoesNotChangeTheWayAFileIsWatched)
             own.MusicWatch();
         }
         EXPECT_EQ(fresh.Opened().size(), 1u) << name;
-        EXPECT_EQ(fresh.playingQueries, IsMidiFile(name) ? 1 : 0) << name;
+        EXPECT_EQ(fresh.playingQueries, musicfiles::IsMidiFile(name) ? 1 : 0) << name;
     }
 }
 

@@ -2,7 +2,7 @@
 #include "DialogFixture.h"
 
 #include "platform/gfx/FontFaces.h"
-#include "screensaver/settings/dialog/FontPicker.h"
+#include "dialog/FontPicker.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

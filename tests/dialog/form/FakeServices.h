@@ -2,7 +2,7 @@
 // the messages and what was handed to the desktop.
 #pragma once
 
-#include "screensaver/settings/dialog/DialogServices.h"
+#include "dialog/DialogServices.h"
 
 #include <QStringList>
 

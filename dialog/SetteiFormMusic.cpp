@@ -1,7 +1,7 @@
 // The background music controls of the settings dialog: the mode, the file, the folder and its check.
-#include "screensaver/settings/dialog/FindMusicFiles.h"
-#include "screensaver/settings/dialog/SetteiForm.h"
-#include "screensaver/settings/dialog/StorablePath.h"
+#include "screensaver/musicfiles/FindMusicFiles.h"
+#include "dialog/SetteiForm.h"
+#include "dialog/StorablePath.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -100,7 +100,7 @@ bool TMRNSetteiForm::FolderHoldsMusic(const std::string& folder)
     QEventLoop waiting;
     checkingFolder_ = true;
     std::thread search([&] {
-        FindMusicFiles(folder, MusicFileList);
+        musicfiles::FindMusicFiles(folder, MusicFileList);
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
     waiting.exec(QEventLoop::ExcludeUserInputEvents);

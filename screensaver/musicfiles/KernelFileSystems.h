@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mironea::music {
+namespace mironea::musicfiles {
 
 // proc, sysfs, devtmpfs, devpts, cgroup and the other file systems that the kernel makes up.
 bool IsKernelFileSystemType(std::string_view type);
@@ -16,4 +16,4 @@ std::vector<std::string> KernelFolders(const char* mountTable = "/proc/self/moun
 // True when the path (absolute, without links) is one of the folders or lies inside one.
 bool IsInsideAny(const std::string& path, const std::vector<std::string>& folders);
 
-} // namespace mironea::music
+} // namespace mironea::musicfiles

@@ -1,7 +1,7 @@
 // A font dialog that offers only the installed families able to draw Japanese, in four styles.
 #pragma once
 
-#include "screensaver/settings/dialog/DialogServices.h"
+#include "dialog/DialogServices.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // Music file types by extension, titles, and the search of a folder tree.
-#include "screensaver/music/MusicFiles.h"
-#include "MusicFakes.h"
+#include "screensaver/musicfiles/MusicFiles.h"
+#include "tests/support/MusicFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace mironea::music {
+namespace mironea::musicfiles {
 namespace {
 
 struct TypeCase {
@@ -105,4 +105,4 @@ TEST(MusicFilesTest, SearchDoesNotEnterTheKernelsFileSystems)
 }
 
 } // namespace
-} // namespace mironea::music
+} // namespace mironea::musicfiles

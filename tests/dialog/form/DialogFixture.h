@@ -3,7 +3,7 @@
 
 #include "FakeServices.h"
 
-#include "screensaver/settings/dialog/SetteiForm.h"
+#include "dialog/SetteiForm.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // Fonts named as on Windows (face name, height in pixels, "Font.dat" style bits), made from
 // the installed stand-ins.
-#include "screensaver/settings/dialog/WindowsFont.h"
+#include "dialog/WindowsFont.h"
 
 #include "platform/gfx/FontFaces.h"
 #include "platform/gfx/FontStyle.h"

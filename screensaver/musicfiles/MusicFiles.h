@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace mironea::music {
+namespace mironea::musicfiles {
 
 // The extension with its dot, in lower case ("" when the name has none).
 std::string LowerExtension(const std::string& path);
@@ -21,4 +21,4 @@ std::string MusicTitle(const std::string& path);
 // Ends early, with what it found so far, when stop is requested.
 std::vector<std::string> CollectMusicFiles(const std::string& folder, std::stop_token stop = {});
 
-} // namespace mironea::music
+} // namespace mironea::musicfiles

@@ -1,5 +1,5 @@
 // Whether a chosen path can be kept in "Settei.ini" and read back unchanged.
-#include "screensaver/settings/dialog/StorablePath.h"
+#include "dialog/StorablePath.h"
 
 #include "platform/text/Utf.h"
 

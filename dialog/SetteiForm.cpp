@@ -1,9 +1,9 @@
 // The settings dialog: loads the stored settings into its controls, saves them on OK.
-#include "screensaver/settings/dialog/SetteiForm.h"
+#include "dialog/SetteiForm.h"
 
 #include "screensaver/settings/SettingsFiles.h"
 #include "screensaver/settings/UserDataFolder.h"
-#include "screensaver/settings/dialog/WindowsFont.h"
+#include "dialog/WindowsFont.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // What the dialog hands to the desktop: the added-words file, the help text, the link, plain messages.
 #include "DialogFixture.h"
 
-#include "screensaver/settings/dialog/ProjectAddress.h"
-#include "screensaver/settings/dialog/QtDialogServices.h"
+#include "dialog/ProjectAddress.h"
+#include "dialog/QtDialogServices.h"
 
 #include <QApplication>
 #include <QLabel>

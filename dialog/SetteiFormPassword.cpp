@@ -1,7 +1,7 @@
 // The exit password controls of the settings dialog: the check box, the edit box and "登録".
 #include "screensaver/settings/PasswordChars.h"
 #include "screensaver/settings/PasswordRegistration.h"
-#include "screensaver/settings/dialog/SetteiForm.h"
+#include "dialog/SetteiForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The settings dialog's pickers and message boxes as Qt's own dialogs; opening through xdg-open.
-#include "screensaver/settings/dialog/QtDialogServices.h"
+#include "dialog/QtDialogServices.h"
 
 #include "platform/shell/Shell.h"
-#include "screensaver/settings/dialog/FontPicker.h"
+#include "dialog/FontPicker.h"
 
 #include <QDir>
 #include <QFileDialog>

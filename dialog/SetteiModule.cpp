@@ -1,9 +1,9 @@
 // The settings dialog as a module of its own: Mironea.scr loads it (and with it Qt) only for
 // the settings mode, so the screensaver starts without Qt.
-#include "screensaver/settings/dialog/SetteiModule.h"
+#include "dialog/SetteiModule.h"
 #include "platform/folders/Folders.h"
-#include "screensaver/settings/dialog/QtDialogServices.h"
-#include "screensaver/settings/dialog/SetteiForm.h"
+#include "dialog/QtDialogServices.h"
+#include "dialog/SetteiForm.h"
 
 #include <QApplication>
 #include <QStyle>

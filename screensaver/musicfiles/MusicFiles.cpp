@@ -1,12 +1,12 @@
 // Music files on disk: their type by extension, their title, and the search of a folder tree.
-#include "screensaver/music/MusicFiles.h"
+#include "screensaver/musicfiles/MusicFiles.h"
 
-#include "screensaver/music/KernelFileSystems.h"
+#include "screensaver/musicfiles/KernelFileSystems.h"
 
 #include <filesystem>
 #include <set>
 
-namespace mironea::music {
+namespace mironea::musicfiles {
 
 namespace fs = std::filesystem;
 
@@ -76,4 +76,4 @@ std::vector<std::string> CollectMusicFiles(const std::string& folder, std::stop_
     return std::move(search.TrackList);
 }
 
-} // namespace mironea::music
+} // namespace mironea::musicfiles

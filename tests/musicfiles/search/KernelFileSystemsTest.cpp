@@ -1,11 +1,11 @@
 // The kernel's pseudo file systems, which the music search never enters.
-#include "screensaver/music/KernelFileSystems.h"
+#include "screensaver/musicfiles/KernelFileSystems.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-namespace mironea::music {
+namespace mironea::musicfiles {
 namespace {
 
 TEST(KernelFileSystemsTest, KernelTypesAreKnownAndDiskTypesAreNot)
@@ -43,4 +43,4 @@ TEST(KernelFileSystemsTest, InsideMeansTheFolderItselfOrBelowIt)
 }
 
 } // namespace
-} // namespace mironea::music
+} // namespace mironea::musicfiles

@@ -1,12 +1,12 @@
 // The kernel's pseudo file systems (/proc, /sys, /dev and the like): a search for files never enters them.
-#include "screensaver/music/KernelFileSystems.h"
+#include "screensaver/musicfiles/KernelFileSystems.h"
 
 #include <mntent.h>
 
 #include <algorithm>
 #include <array>
 
-namespace mironea::music {
+namespace mironea::musicfiles {
 
 bool IsKernelFileSystemType(std::string_view type)
 {
@@ -38,4 +38,4 @@ bool IsInsideAny(const std::string& path, const std::vector<std::string>& folder
     });
 }
 
-} // namespace mironea::music
+} // namespace mironea::musicfiles

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "screensaver/settings/DialogSettings.h"
-#include "screensaver/settings/dialog/DialogServices.h"
+#include "dialog/DialogServices.h"
 
 #include <QDialog>
 

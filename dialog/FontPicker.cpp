@@ -1,9 +1,9 @@
 // A font dialog that offers only the installed families able to draw Japanese, in four styles.
-#include "screensaver/settings/dialog/FontPicker.h"
+#include "dialog/FontPicker.h"
 
 #include "platform/gfx/FontFaces.h"
 #include "platform/gfx/FontStyle.h"
-#include "screensaver/settings/dialog/WindowsFont.h"
+#include "dialog/WindowsFont.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

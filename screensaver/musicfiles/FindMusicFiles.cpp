@@ -1,12 +1,12 @@
 // The music folder check: does a folder, or any folder below it, hold a ".mid" or ".mp3" file?
-#include "screensaver/settings/dialog/FindMusicFiles.h"
+#include "screensaver/musicfiles/FindMusicFiles.h"
 
-#include "screensaver/music/MusicFiles.h"
+#include "screensaver/musicfiles/MusicFiles.h"
 
 #include <filesystem>
 #include <set>
 
-namespace mironea::settings {
+namespace mironea::musicfiles {
 
 namespace fs = std::filesystem;
 
@@ -24,7 +24,7 @@ bool Search(const fs::path& folder, std::set<fs::path>& searched, std::vector<st
         if (it->is_directory(statError)) {
             if (Search(it->path(), searched, MusicFileList))
                 return true;
-        } else if (music::IsMusicFile(it->path().filename().string())) {
+        } else if (IsMusicFile(it->path().filename().string())) {
             MusicFileList.push_back(it->path().string());
             return true;
         }
@@ -40,4 +40,4 @@ void FindMusicFiles(const std::string& folder, std::vector<std::string>& MusicFi
     Search(fs::path(folder), searched, MusicFileList);
 }
 
-} // namespace mironea::settings
+} // namespace mironea::musicfiles

@@ -1,7 +1,7 @@
 // The settings dialog's pickers and message boxes as Qt's own dialogs; opening through xdg-open.
 #pragma once
 
-#include "screensaver/settings/dialog/DialogServices.h"
+#include "dialog/DialogServices.h"
 
 namespace mironea::settings {
 

@@ -1,9 +1,9 @@
 // The settings dialog's controls: where each sits, what it says, how it looks, the tab order.
 #include "platform/gfx/FontStyle.h"
 #include "screensaver/settings/SettingsKeys.h"
-#include "screensaver/settings/dialog/ProjectAddress.h"
-#include "screensaver/settings/dialog/SetteiForm.h"
-#include "screensaver/settings/dialog/WindowsFont.h"
+#include "dialog/ProjectAddress.h"
+#include "dialog/SetteiForm.h"
+#include "dialog/WindowsFont.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
