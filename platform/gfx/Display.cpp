@@ -44,7 +44,8 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     // The desktop's own screensaver and blanking stay away while the scene runs; inside a host's
     // window the host is the screensaver.
     const bool hosted = options.HostWindow.has_value();
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, hosted ? "1" : "0");
+    const bool allowBlanking = hosted || options.AllowDesktopBlanking;
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, allowBlanking ? "1" : "0");
     KeepTheWindowsPixelsInMemory();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("Cannot open the display: ") + SDL_GetError();
@@ -61,7 +62,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
         return nullptr;
     display->window_ = display->placement_->Window();
     display->TouchCanvasAhead();
-    if (!hosted)
+    if (!allowBlanking)
         SDL_DisableScreenSaver();
     return display;
 }

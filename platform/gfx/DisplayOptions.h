@@ -14,6 +14,9 @@ struct DisplayOptions {
     std::optional<unsigned long> HostWindow;
     // Runs on a thread of its own when the host's window is destroyed.
     std::function<void()> HostGone;
+    // The desktop's own blanking, power saving and lock go on while the scene runs (started by
+    // mironea-idle, which counted on them).
+    bool AllowDesktopBlanking = false;
     // In place of the monitors the X server reports (for tests).
     std::optional<std::vector<x11::Monitor>> Monitors;
 };

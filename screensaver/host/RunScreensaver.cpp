@@ -1,11 +1,13 @@
 #include "screensaver/host/RunScreensaver.h"
 
 #include "screensaver/host/MainForm.h"
+#include "screensaver/settings/IdleProgram.h"
 
 #include <SDL2/SDL.h>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 namespace mironea::host {
 
@@ -61,9 +63,16 @@ void WaitForNextTick(TMRNMainForm& form)
         form.HandleEvent(event);
 }
 
+bool StartedByIdleProgram()
+{
+    const char* value = std::getenv(settings::IdleStartVariable);
+    return value && std::string_view(value) == "1";
+}
+
 gfx::DisplayOptions PlaceScene(std::optional<std::uint64_t> hostWindow)
 {
     gfx::DisplayOptions options;
+    options.AllowDesktopBlanking = StartedByIdleProgram();
     if (hostWindow) {
         options.HostWindow = static_cast<unsigned long>(*hostWindow);
         options.HostGone = [] { EndForHost(); };

@@ -11,6 +11,9 @@
 namespace mironea::settings {
 
 inline constexpr const char* IdleProgramName = "mironea-idle";
+// Set to "1" in the environment of what mironea-idle starts: the screensaver then lets the
+// desktop's own blanking, power saving and lock go on.
+inline constexpr const char* IdleStartVariable = "MIRONEA_IDLE_START";
 
 // $XDG_RUNTIME_DIR/mironea-idle.lock; /tmp/mironea-idle-UID.lock when that variable is not set.
 std::filesystem::path IdleProgramLockFile();

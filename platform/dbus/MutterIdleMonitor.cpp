@@ -1,0 +1,75 @@
+// GNOME's idle monitor (org.gnome.Mutter.IdleMonitor on the session bus).
+#include "platform/dbus/MutterIdleMonitor.h"
+
+#include <cstring>
+#include <systemd/sd-bus.h>
+
+namespace mironea::dbus {
+
+namespace {
+
+constexpr const char* Path = "/org/gnome/Mutter/IdleMonitor/Core";
+constexpr const char* Interface = "org.gnome.Mutter.IdleMonitor";
+
+} // namespace
+
+std::unique_ptr<MutterIdleMonitor> MutterIdleMonitor::Open(Bus& bus, std::string* error)
+{
+    if (!bus.HasOwner(Name)) {
+        if (error)
+            *error = std::string("nobody offers ") + Name;
+        return nullptr;
+    }
+    std::unique_ptr<MutterIdleMonitor> monitor(new MutterIdleMonitor(bus));
+    const int result = sd_bus_match_signal(
+        bus.Get(), &monitor->firedSlot_, Name, Path, Interface, "WatchFired", HandleWatchFired, monitor.get());
+    if (result < 0) {
+        if (error)
+            *error = std::string("cannot follow the idle monitor: ") + std::strerror(-result);
+        return nullptr;
+    }
+    return monitor;
+}
+
+MutterIdleMonitor::~MutterIdleMonitor()
+{
+    Stop();
+    sd_bus_slot_unref(firedSlot_);
+}
+
+bool MutterIdleMonitor::Watch(std::chrono::seconds wait, std::string* error)
+{
+    Stop();
+    sd_bus_error callError = SD_BUS_ERROR_NULL;
+    sd_bus_message* reply = nullptr;
+    const std::uint64_t milliseconds = static_cast<std::uint64_t>(wait.count()) * 1000;
+    int result = sd_bus_call_method(bus_.Get(), Name, Path, Interface, "AddIdleWatch", &callError, &reply, "t",
+                                    milliseconds);
+    if (result >= 0)
+        result = sd_bus_message_read(reply, "u", &watch_);
+    if (result < 0 && error)
+        *error = std::string("the idle monitor refused a watch: ")
+            + (callError.message ? callError.message : std::strerror(-result));
+    sd_bus_error_free(&callError);
+    sd_bus_message_unref(reply);
+    return result >= 0;
+}
+
+void MutterIdleMonitor::Stop()
+{
+    if (watch_ == 0)
+        return;
+    sd_bus_call_method(bus_.Get(), Name, Path, Interface, "RemoveWatch", nullptr, nullptr, "u", watch_);
+    watch_ = 0;
+}
+
+int MutterIdleMonitor::HandleWatchFired(sd_bus_message* message, void* self, sd_bus_error*)
+{
+    auto* monitor = static_cast<MutterIdleMonitor*>(self);
+    std::uint32_t id = 0;
+    if (sd_bus_message_read(message, "u", &id) >= 0 && id != 0 && id == monitor->watch_ && monitor->idle_)
+        monitor->idle_();
+    return 0;
+}
+
+} // namespace mironea::dbus

@@ -1,0 +1,43 @@
+// GNOME's idle monitor (org.gnome.Mutter.IdleMonitor on the session bus), on Wayland and X11. Mutter
+// counts idle time itself and holds it back while a program inhibits idling through the session
+// manager, so inhibitors are honoured without a word from us.
+#pragma once
+
+#include "platform/dbus/Bus.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <systemd/sd-bus.h>
+
+
+namespace mironea::dbus {
+
+class MutterIdleMonitor {
+public:
+    static constexpr const char* Name = "org.gnome.Mutter.IdleMonitor";
+
+    // Null, with the reason in error, when nobody offers the monitor on this bus.
+    static std::unique_ptr<MutterIdleMonitor> Open(Bus& bus, std::string* error);
+    ~MutterIdleMonitor();
+    MutterIdleMonitor(const MutterIdleMonitor&) = delete;
+    MutterIdleMonitor& operator=(const MutterIdleMonitor&) = delete;
+
+    void OnIdle(std::function<void()> callback) { idle_ = std::move(callback); }
+    // Reports each time the session has been idle for wait; the count restarts with any input.
+    bool Watch(std::chrono::seconds wait, std::string* error);
+    void Stop();
+
+private:
+    explicit MutterIdleMonitor(Bus& bus) : bus_(bus) { }
+    static int HandleWatchFired(sd_bus_message* message, void* self, sd_bus_error* error);
+
+    Bus& bus_;
+    sd_bus_slot* firedSlot_ = nullptr;
+    std::uint32_t watch_ = 0;
+    std::function<void()> idle_;
+};
+
+} // namespace mironea::dbus
