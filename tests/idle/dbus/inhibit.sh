@@ -25,7 +25,7 @@ IDLE_PID=""
 
 echo "an inhibition keeps it away; the caller leaving the bus drops it"
 start_idle --wait $WAIT
-python3 "$SCRIPTS/inhibitor.py" >"$WORK/cookie" & HELPER_PIDS+=($!)
+/usr/bin/python3 "$SCRIPTS/inhibitor.py" >"$WORK/cookie" & HELPER_PIDS+=($!)
 wait_for 30 "cookie" test -s "$WORK/cookie"
 [ "$(cat "$WORK/cookie")" -gt 0 ] || fail "cookie $(cat "$WORK/cookie")"
 stays_away $(( WAIT * 3 ))
@@ -35,7 +35,7 @@ stop_idle
 
 echo "UnInhibit with its cookie ends it; another caller's or a wrong cookie is refused"
 start_idle --wait $WAIT
-coproc HOLDER { python3 "$SCRIPTS/inhibitor.py" release; }
+coproc HOLDER { exec /usr/bin/python3 "$SCRIPTS/inhibitor.py" release; }
 HELPER_PIDS+=($HOLDER_PID)
 read -r cookie <&"${HOLDER[0]}"
 screensaver UnInhibit "$cookie" 2>/dev/null && fail "a stranger ended the inhibition"
@@ -65,7 +65,7 @@ wait_for 60 "start" started_at_least 1
 stop_idle
 
 echo "where another program owns the name, mironea-idle leaves it and still starts"
-python3 -c 'import dbus, signal; bus = dbus.SessionBus(); bus.request_name("org.freedesktop.ScreenSaver"); print("owned", flush=True); signal.pause()' \
+/usr/bin/python3 -c 'import dbus, signal; bus = dbus.SessionBus(); bus.request_name("org.freedesktop.ScreenSaver"); print("owned", flush=True); signal.pause()' \
     >"$WORK/owner" & HELPER_PIDS+=($!)
 wait_for 30 "other owner" grep -q owned "$WORK/owner"
 start_idle --wait $WAIT
