@@ -19,11 +19,11 @@ inline constexpr const char* IdleUsage =
     "Usage: mironea-idle [--wait SECONDS] [--once] [--verbose] [--run PROGRAM [ARGS...]]\n"
     "       mironea-idle --xscreensaver\n";
 
-// Longest --wait: a day.
-inline constexpr int LongestWaitSeconds = 24 * 60 * 60;
+// Longest --wait: the longest stored wait, two hours (the X server's timeout holds at most 32767 s).
+inline constexpr int LongestWaitSeconds = 120 * 60;
 
 // Null, with the reason in error, for an unknown option, a missing program or a wait that is not a
-// whole number of seconds from 1 to a day.
+// whole number of seconds from 1 to LongestWaitSeconds.
 std::optional<IdleOptions> ParseIdleOptions(const std::vector<std::string>& arguments, std::string* error);
 
 } // namespace mironea::idle

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <unistd.h>
 
 using namespace mironea;
 
@@ -28,8 +29,13 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<std::string> program = options->Program;
-    if (program.empty())
+    if (program.empty()) {
         program = {folders::ProgramFolder() + "Mironea.scr", "/s"};
+        if (::access(program[0].c_str(), X_OK) != 0) {
+            std::cerr << "mironea-idle: " << program[0] << " is missing" << std::endl;
+            return 1;
+        }
+    }
     ::setenv(settings::IdleStartVariable, "1", 1);
     idle::IdleDaemon daemon(*options, program, folders::UserDataFolder());
     return daemon.Run();

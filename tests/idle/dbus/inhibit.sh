@@ -54,14 +54,15 @@ wait_for 30 "inhibition dropped" grep -q "no longer inhibited" "$WORK/idle.log"
 wait_for 60 "start" started_at_least 1
 stop_idle
 
-echo "SimulateUserActivity restarts the wait"
-start_idle --wait $WAIT
-until=$(( $(now_ms) + 2000 )); while [ "$(now_ms)" -lt "$until" ]; do sleep 0.1; done
-reported=$(now_ms)
-screensaver SimulateUserActivity >/dev/null
+echo "SimulateUserActivity every second keeps it away; it starts once the reports stop"
+start_idle --wait 5
+until=$(( $(now_ms) + 15000 ))
+while [ "$(now_ms)" -lt "$until" ]; do
+    screensaver SimulateUserActivity >/dev/null
+    [ "$(starts)" -eq 0 ] || fail "started while activity was reported"
+    sleep 1
+done
 wait_for 60 "start" started_at_least 1
-[ $(( $(first_start) - reported )) -ge $(( WAIT * 1000 - 100 )) ] ||
-    fail "started $(( $(first_start) - reported )) ms after the reported activity"
 stop_idle
 
 echo "where another program owns the name, mironea-idle leaves it and still starts"

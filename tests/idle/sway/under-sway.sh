@@ -6,7 +6,8 @@ WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$WO
     >"$WORK/sway.log" 2>&1 &
 HELPER_PIDS+=($!)
 socket() { ls "$XDG_RUNTIME_DIR" | grep -E '^wayland-[0-9]+$' | head -1; }
-wait_for 60 "sway socket" test -n "$(socket)"
+has_socket() { [ -n "$(socket)" ]; }
+wait_for 60 "sway socket" has_socket
 export WAYLAND_DISPLAY=$(socket)
 unset DISPLAY
 

@@ -59,6 +59,22 @@ IDLE_PID=""
 [ "$(starts)" -eq 1 ] || fail "--once started $(starts) commands"
 rm -f "$WORK/starts"
 
+echo "without --wait the stored wait applies, and a change to it applies at once"
+data=$HOME/Documents/Kuorte/MironeaData
+mkdir -p "$data"
+printf '[Speed]\nValue=4\n[IdleStart]\nEnabled=1\nWaitMinutes=120\n' >"$data/Settei.ini"
+start_idle
+[ "$(client timeout)" = 7200 ] || fail "the server's timeout is $(client timeout) s, not 120 minutes"
+# Replaced whole, as the dialog does it.
+printf '[Speed]\nValue=4\n[IdleStart]\nEnabled=1\nWaitMinutes=1\n' >"$data/Settei.new"
+mv "$data/Settei.new" "$data/Settei.ini"
+wait_for 30 "new wait" grep -q "wait time now 60 s" "$WORK/idle.log"
+[ "$(client timeout)" = 60 ] || fail "the server's timeout is $(client timeout) s after the change"
+# Written in place, by hand.
+printf '[IdleStart]\nWaitMinutes=0\n' >"$data/Settei.ini"
+wait_for 30 "default wait for a bad value" grep -q "wait time now 600 s" "$WORK/idle.log"
+stop_idle
+
 echo "while xscreensaver runs for the display, mironea-idle leaves it alone and says so"
 xprop -root -f _SCREENSAVER_VERSION 8s -set _SCREENSAVER_VERSION 6.06
 "$DIST/mironea-idle" --wait 1 --run touch "$WORK/started" 2>"$WORK/xss.log" || fail "refused with a failure"

@@ -22,8 +22,11 @@ for round in first second; do
     # Started this way, the screensaver leaves the server's timer running (SDL would suspend it).
     [ "$("$client" state)" != disabled ] || idle_failed "the $round screensaver holds the server's blanking back"
     xdotool key shift
-    wait_for_exit 10
-    [ "$STATUS" -eq 0 ] || idle_failed "exit status $STATUS after a key"
+    for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+    ! kill -0 "$PID" 2>/dev/null || idle_failed "the $round screensaver still runs 10 s after a key"
+    PID=""
+    ended=$(grep -c "Mironea.scr ended with status 0" "$WORK/idle.log" || true)
+    [ "$ended" = "$([ $round = first ] && echo 1 || echo 2)" ] || idle_failed "the $round screensaver did not end well"
     echo "ok: the $round scene came after the wait and a key ended it"
 done
 grep -c "idle: started" "$WORK/idle.log" | grep -qx 2 || idle_failed "not two starts"
