@@ -27,7 +27,7 @@ set(MIRONEA_LAYER_RULES
   "dialog=screensaver/settings screensaver/musicfiles platform"
   "installer=platform/folders platform/text"
   "say=platform/speech platform/text"
-  "idle=platform")
+  "idle=screensaver/settings platform")
 
 # The folder (or file) a path lies in, as the rules name it: the longest rule that holds it.
 function(RuleFolderOf path result)
@@ -74,7 +74,8 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/screensaver/*.h ${SOURCE_DIR}/screensaver/*.cpp
   ${SOURCE_DIR}/dialog/*.h ${SOURCE_DIR}/dialog/*.cpp
   ${SOURCE_DIR}/installer/*.h ${SOURCE_DIR}/installer/*.cpp
-  ${SOURCE_DIR}/say/*.h ${SOURCE_DIR}/say/*.cpp)
+  ${SOURCE_DIR}/say/*.h ${SOURCE_DIR}/say/*.cpp
+  ${SOURCE_DIR}/idle/*.h ${SOURCE_DIR}/idle/*.cpp)
 
 set(faults "")
 foreach(source IN LISTS sources)

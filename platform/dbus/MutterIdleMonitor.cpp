@@ -40,9 +40,20 @@ MutterIdleMonitor::~MutterIdleMonitor()
 bool MutterIdleMonitor::Watch(std::chrono::seconds wait, std::string* error)
 {
     Stop();
+    waitMilliseconds_ = static_cast<std::uint64_t>(wait.count()) * 1000;
+    return AddIdleWatch(IdleTimeSoFar() + waitMilliseconds_, error) && AddUserActiveWatch(error);
+}
+
+void MutterIdleMonitor::Stop()
+{
+    RemoveWatch(watch_);
+    RemoveWatch(activeWatch_);
+}
+
+bool MutterIdleMonitor::AddIdleWatch(std::uint64_t milliseconds, std::string* error)
+{
     sd_bus_error callError = SD_BUS_ERROR_NULL;
     sd_bus_message* reply = nullptr;
-    const std::uint64_t milliseconds = static_cast<std::uint64_t>(wait.count()) * 1000;
     int result = sd_bus_call_method(bus_.Get(), Name, Path, Interface, "AddIdleWatch", &callError, &reply, "t",
                                     milliseconds);
     if (result >= 0)
@@ -55,20 +66,53 @@ bool MutterIdleMonitor::Watch(std::chrono::seconds wait, std::string* error)
     return result >= 0;
 }
 
-void MutterIdleMonitor::Stop()
+bool MutterIdleMonitor::AddUserActiveWatch(std::string* error)
 {
-    if (watch_ == 0)
+    sd_bus_error callError = SD_BUS_ERROR_NULL;
+    sd_bus_message* reply = nullptr;
+    int result = sd_bus_call_method(bus_.Get(), Name, Path, Interface, "AddUserActiveWatch", &callError, &reply, "");
+    if (result >= 0)
+        result = sd_bus_message_read(reply, "u", &activeWatch_);
+    if (result < 0 && error)
+        *error = std::string("the idle monitor refused a watch: ")
+            + (callError.message ? callError.message : std::strerror(-result));
+    sd_bus_error_free(&callError);
+    sd_bus_message_unref(reply);
+    return result >= 0;
+}
+
+std::uint64_t MutterIdleMonitor::IdleTimeSoFar()
+{
+    sd_bus_message* reply = nullptr;
+    std::uint64_t milliseconds = 0;
+    if (sd_bus_call_method(bus_.Get(), Name, Path, Interface, "GetIdletime", nullptr, &reply, "") >= 0)
+        sd_bus_message_read(reply, "t", &milliseconds);
+    sd_bus_message_unref(reply);
+    return milliseconds;
+}
+
+void MutterIdleMonitor::RemoveWatch(std::uint32_t& watch)
+{
+    if (watch == 0)
         return;
-    sd_bus_call_method(bus_.Get(), Name, Path, Interface, "RemoveWatch", nullptr, nullptr, "u", watch_);
-    watch_ = 0;
+    sd_bus_call_method(bus_.Get(), Name, Path, Interface, "RemoveWatch", nullptr, nullptr, "u", watch);
+    watch = 0;
 }
 
 int MutterIdleMonitor::HandleWatchFired(sd_bus_message* message, void* self, sd_bus_error*)
 {
     auto* monitor = static_cast<MutterIdleMonitor*>(self);
     std::uint32_t id = 0;
-    if (sd_bus_message_read(message, "u", &id) >= 0 && id != 0 && id == monitor->watch_ && monitor->idle_)
+    if (sd_bus_message_read(message, "u", &id) < 0 || id == 0)
+        return 0;
+    if (id == monitor->activeWatch_) {
+        // An active watch fires once; from this input on, a plain idle watch counts right.
+        monitor->activeWatch_ = 0;
+        monitor->RemoveWatch(monitor->watch_);
+        monitor->AddIdleWatch(monitor->waitMilliseconds_, nullptr);
+    } else if (id == monitor->watch_ && monitor->idle_) {
         monitor->idle_();
+    }
     return 0;
 }
 

@@ -26,17 +26,26 @@ public:
     MutterIdleMonitor& operator=(const MutterIdleMonitor&) = delete;
 
     void OnIdle(std::function<void()> callback) { idle_ = std::move(callback); }
-    // Reports each time the session has been idle for wait; the count restarts with any input.
+    // Reports once no input has come for wait, counting from now, and again after each input.
     bool Watch(std::chrono::seconds wait, std::string* error);
     void Stop();
 
 private:
     explicit MutterIdleMonitor(Bus& bus) : bus_(bus) { }
+    // Mutter counts an idle watch from the last input, so a session idle for long already would
+    // report at once: the first watch adds the idle time so far, and the next input puts a plain one
+    // in its place.
+    bool AddIdleWatch(std::uint64_t milliseconds, std::string* error);
+    bool AddUserActiveWatch(std::string* error);
+    std::uint64_t IdleTimeSoFar();
+    void RemoveWatch(std::uint32_t& watch);
     static int HandleWatchFired(sd_bus_message* message, void* self, sd_bus_error* error);
 
     Bus& bus_;
     sd_bus_slot* firedSlot_ = nullptr;
     std::uint32_t watch_ = 0;
+    std::uint32_t activeWatch_ = 0;
+    std::uint64_t waitMilliseconds_ = 0;
     std::function<void()> idle_;
 };
 

@@ -81,3 +81,16 @@ stays_away() {
 }
 
 first_start() { head -1 "$WORK/starts"; }
+
+# start_helper NAME COMMAND...: runs a helper that reads lines from $WORK/NAME.in and writes to
+# $WORK/NAME.out; `tell NAME LINE` sends it a line, `answered NAME TEXT` tells whether it wrote TEXT.
+start_helper() {
+    local name=$1
+    shift
+    mkfifo "$WORK/$name.in"
+    "$@" <"$WORK/$name.in" >"$WORK/$name.out" 2>&1 &
+    HELPER_PIDS+=($!)
+    eval "exec {${name}_fd}>\"\$WORK/\$name.in\""
+}
+tell() { local fd=${1}_fd; echo "$2" >&"${!fd}"; }
+answered() { grep -qx "$2" "$WORK/$1.out"; }

@@ -8,10 +8,8 @@ command -v mutter >/dev/null || { echo "mutter is not installed"; exit 77; }
 WAIT=3
 start_bus
 unset DISPLAY
-coproc MANAGER { exec /usr/bin/python3 "$SCRIPTS/session_manager.py"; }
-HELPER_PIDS+=($MANAGER_PID)
-read -r line <&"${MANAGER[0]}"
-[ "$line" = ready ] || fail "the stand-in session manager did not start"
+start_helper manager /usr/bin/python3 "$SCRIPTS/session_manager.py"
+wait_for 30 "stand-in session manager" answered manager ready
 mutter --headless --wayland --no-x11 --virtual-monitor 640x480 --wayland-display wayland-mironea \
     >"$WORK/mutter.log" 2>&1 &
 HELPER_PIDS+=($!)
@@ -31,25 +29,23 @@ wait_for 60 "start" started_at_least 1
 stop_idle
 
 echo "input through the remote desktop restarts the wait"
-coproc KEYS { exec /usr/bin/python3 "$SCRIPTS/remote_keys.py"; }
-HELPER_PIDS+=($KEYS_PID)
-read -r line <&"${KEYS[0]}"
-[ "$line" = ready ] || fail "no remote desktop session"
+start_helper keys /usr/bin/python3 "$SCRIPTS/remote_keys.py"
+wait_for 30 "remote desktop session" answered keys ready
 start_idle --wait $WAIT
 until=$(( $(now_ms) + 2000 )); while [ "$(now_ms)" -lt "$until" ]; do sleep 0.1; done
-echo >&"${KEYS[1]}"
-read -r line <&"${KEYS[0]}"
 pressed=$(now_ms)
+tell keys press
+wait_for 30 "key press" answered keys pressed
 wait_for 60 "start after the key" started_at_least 1
-[ $(( $(first_start) - pressed )) -ge $(( WAIT * 1000 - 300 )) ] || fail "started $(( $(first_start) - pressed )) ms after the key"
+[ $(( $(first_start) - pressed )) -ge $(( WAIT * 1000 - 100 )) ] || fail "started $(( $(first_start) - pressed )) ms after the key"
 stop_idle
 
 echo "an idle inhibition through the session manager keeps it away"
-echo inhibit >&"${MANAGER[1]}"
-read -r line <&"${MANAGER[0]}"
+tell manager inhibit
+wait_for 30 "inhibition" answered manager inhibit
 start_idle --wait $WAIT
 stays_away $(( WAIT * 3 ))
-echo release >&"${MANAGER[1]}"
-read -r line <&"${MANAGER[0]}"
+tell manager release
+wait_for 30 "release" answered manager release
 wait_for 60 "start once the inhibition ended" started_at_least 1
 echo "ok"
