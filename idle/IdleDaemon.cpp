@@ -111,12 +111,12 @@ int IdleDaemon::Run()
             Say("ending on a signal");
             break;
         }
-        if (Readable(entries[1]) && !source_->Dispatch()) {
-            Say("the display has gone");
-            break;
-        }
         if (bus_ && !bus_->Process()) {
             Say("the session bus has gone");
+            break;
+        }
+        if ((entries[1].fd < 0 || Readable(entries[1])) && !source_->Dispatch()) {
+            Say("the session has gone");
             break;
         }
         if (Readable(entries[3]))

@@ -12,7 +12,7 @@ public:
     virtual ~IdleSource() = default;
 
     // For poll(), readable when the source has something to handle; -1 when it speaks through the
-    // session bus, which the loop reads anyway.
+    // session bus, which the loop reads anyway (Dispatch then runs after every wakeup).
     virtual int Fd() const = 0;
     // Handles what arrived, calling the idle callback when the wait has passed. False when the
     // session has gone.

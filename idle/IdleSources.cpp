@@ -47,7 +47,7 @@ public:
     }
 
     int Fd() const override { return -1; }
-    bool Dispatch() override { return true; }
+    bool Dispatch() override { return !monitor_->Gone(); }
     void Watch(std::chrono::seconds wait) override
     {
         wait_ = wait;

@@ -21,8 +21,13 @@ std::unique_ptr<MutterIdleMonitor> MutterIdleMonitor::Open(Bus& bus, std::string
         return nullptr;
     }
     std::unique_ptr<MutterIdleMonitor> monitor(new MutterIdleMonitor(bus));
-    const int result = sd_bus_match_signal(
+    int result = sd_bus_match_signal(
         bus.Get(), &monitor->firedSlot_, Name, Path, Interface, "WatchFired", HandleWatchFired, monitor.get());
+    if (result >= 0)
+        result = sd_bus_add_match(bus.Get(), &monitor->ownerSlot_,
+                                  "type='signal',sender='org.freedesktop.DBus',member='NameOwnerChanged',"
+                                  "arg0='org.gnome.Mutter.IdleMonitor'",
+                                  HandleOwnerChanged, monitor.get());
     if (result < 0) {
         if (error)
             *error = std::string("cannot follow the idle monitor: ") + std::strerror(-result);
@@ -33,8 +38,10 @@ std::unique_ptr<MutterIdleMonitor> MutterIdleMonitor::Open(Bus& bus, std::string
 
 MutterIdleMonitor::~MutterIdleMonitor()
 {
-    Stop();
+    if (!gone_)
+        Stop();
     sd_bus_slot_unref(firedSlot_);
+    sd_bus_slot_unref(ownerSlot_);
 }
 
 bool MutterIdleMonitor::Watch(std::chrono::seconds wait, std::string* error)
@@ -113,6 +120,16 @@ int MutterIdleMonitor::HandleWatchFired(sd_bus_message* message, void* self, sd_
     } else if (id == monitor->watch_ && monitor->idle_) {
         monitor->idle_();
     }
+    return 0;
+}
+
+int MutterIdleMonitor::HandleOwnerChanged(sd_bus_message* message, void* self, sd_bus_error*)
+{
+    const char* name = nullptr;
+    const char* oldOwner = nullptr;
+    const char* newOwner = nullptr;
+    if (sd_bus_message_read(message, "sss", &name, &oldOwner, &newOwner) >= 0 && newOwner[0] == '\0')
+        static_cast<MutterIdleMonitor*>(self)->gone_ = true;
     return 0;
 }
 

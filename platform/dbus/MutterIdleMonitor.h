@@ -29,6 +29,8 @@ public:
     // Reports once no input has come for wait, counting from now, and again after each input.
     bool Watch(std::chrono::seconds wait, std::string* error);
     void Stop();
+    // The monitor has left the bus: mutter, and with it the session, has ended.
+    bool Gone() const { return gone_; }
 
 private:
     explicit MutterIdleMonitor(Bus& bus) : bus_(bus) { }
@@ -40,9 +42,12 @@ private:
     std::uint64_t IdleTimeSoFar();
     void RemoveWatch(std::uint32_t& watch);
     static int HandleWatchFired(sd_bus_message* message, void* self, sd_bus_error* error);
+    static int HandleOwnerChanged(sd_bus_message* message, void* self, sd_bus_error* error);
 
     Bus& bus_;
     sd_bus_slot* firedSlot_ = nullptr;
+    sd_bus_slot* ownerSlot_ = nullptr;
+    bool gone_ = false;
     std::uint32_t watch_ = 0;
     std::uint32_t activeWatch_ = 0;
     std::uint64_t waitMilliseconds_ = 0;

@@ -12,7 +12,8 @@ start_helper manager /usr/bin/python3 "$SCRIPTS/session_manager.py"
 wait_for 30 "stand-in session manager" answered manager ready
 mutter --headless --wayland --no-x11 --virtual-monitor 640x480 --wayland-display wayland-mironea \
     >"$WORK/mutter.log" 2>&1 &
-HELPER_PIDS+=($!)
+MUTTER_PID=$!
+HELPER_PIDS+=($MUTTER_PID)
 monitor_answers() {
     gdbus call --session --dest org.gnome.Mutter.IdleMonitor --object-path /org/gnome/Mutter/IdleMonitor/Core \
         --method org.gnome.Mutter.IdleMonitor.GetIdletime >/dev/null 2>&1
@@ -48,4 +49,10 @@ stays_away $(( WAIT * 3 ))
 tell manager release
 wait_for 30 "release" answered manager release
 wait_for 60 "start once the inhibition ended" started_at_least 1
+
+echo "mironea-idle ends with mutter"
+kill "$MUTTER_PID"
+wait_for 30 "end with mutter" bash -c "! kill -0 $IDLE_PID 2>/dev/null"
+grep -q "session has gone" "$WORK/idle.log" || fail "did not say why it ended"
+IDLE_PID=""
 echo "ok"

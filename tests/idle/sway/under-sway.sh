@@ -41,6 +41,6 @@ echo "mironea-idle ends with the compositor"
 start_idle --wait 60
 kill "${HELPER_PIDS[0]}"
 wait_for 30 "end with sway" bash -c "! kill -0 $IDLE_PID 2>/dev/null"
-grep -q "display has gone" "$WORK/idle.log" || fail "did not say why it ended"
+grep -q "session has gone" "$WORK/idle.log" || fail "did not say why it ended"
 IDLE_PID=""
 echo "ok"
