@@ -1,6 +1,8 @@
 // The X server's own idle timer (MIT-SCREEN-SAVER).
 #include "platform/x11/ScreenSaverTimer.h"
 
+#include "platform/x11/ErrorTrap.h"
+
 #include <X11/Xatom.h>
 #include <X11/extensions/scrnsaver.h>
 #include <cerrno>
@@ -83,19 +85,38 @@ void ScreenSaverTimer::ResetIdle()
 
 bool ScreenSaverTimer::XscreensaverRuns() const
 {
+    // xscreensaver marks a window of its own, a child of the root, as xscreensaver-command finds it.
     const Atom version = XInternAtom(display_.get(), "_SCREENSAVER_VERSION", True);
     if (version == None)
         return false;
+    ::Window root = None;
+    ::Window parent = None;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_.get(), DefaultRootWindow(display_.get()), &root, &parent, &children, &count))
+        return false;
+    bool found = false;
+    for (unsigned int i = 0; i < count && !found; ++i)
+        found = HasProperty(children[i], version);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool ScreenSaverTimer::HasProperty(::Window window, Atom property) const
+{
+    // A window that is gone meanwhile just has no property.
+    ErrorTrap trap(display_.get());
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display_.get(), DefaultRootWindow(display_.get()), version, 0, 0, False,
-                                          XA_STRING, &type, &format, &count, &remaining, &data);
+    const int status = XGetWindowProperty(display_.get(), window, property, 0, 0, False, AnyPropertyType, &type,
+                                          &format, &count, &remaining, &data);
     if (data)
         XFree(data);
-    return status == Success && type != None;
+    return !trap.Failed() && status == Success && type != None;
 }
 
 bool ScreenSaverTimer::Dispatch(const std::function<void()>& onIdle)

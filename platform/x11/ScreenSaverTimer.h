@@ -31,7 +31,7 @@ public:
     void Suspend(bool suspended);
     // Counts as input: the timer starts afresh.
     void ResetIdle();
-    // xscreensaver marks the root window while it runs for this display.
+    // xscreensaver runs for this display.
     bool XscreensaverRuns() const;
     // Handles what the server sent; onIdle runs when the timer ran out while watching. False when
     // the display has gone.
@@ -47,6 +47,7 @@ private:
 
     ScreenSaverTimer(Connection display, int eventBase);
     void SetServerTimeout(const ServerTimeout& timeout);
+    bool HasProperty(::Window window, Atom property) const;
 
     Connection display_;
     int eventBase_;

@@ -1,6 +1,7 @@
 # mironea-idle on a plain X server: the server's own idle timer starts the command after the wait,
 # not before; input, XResetScreenSaver and XScreenSaverSuspend keep it away; the user's timeout is
-# given back at exit; a running xscreensaver is left alone.
+# given back at exit; the stored wait applies and follows a change. (Beside a running xscreensaver:
+# tests/idle/beside-xscreensaver.)
 # Usage: x11.sh DIST_DIR SUPPORT_DIR, on the X server xvfb-run started.
 source "$(dirname "$0")/../lib.sh" "$@"
 client() { "$SUPPORT/screensaver-client" "$@"; }
@@ -75,10 +76,4 @@ printf '[IdleStart]\nWaitMinutes=0\n' >"$data/Settei.ini"
 wait_for 30 "default wait for a bad value" grep -q "wait time now 600 s" "$WORK/idle.log"
 stop_idle
 
-echo "while xscreensaver runs for the display, mironea-idle leaves it alone and says so"
-xprop -root -f _SCREENSAVER_VERSION 8s -set _SCREENSAVER_VERSION 6.06
-"$DIST/mironea-idle" --wait 1 --run touch "$WORK/started" 2>"$WORK/xss.log" || fail "refused with a failure"
-grep -q "xscreensaver runs" "$WORK/xss.log" || fail "did not say why: $(cat "$WORK/xss.log")"
-[ ! -e "$WORK/started" ] || fail "started beside xscreensaver"
-xprop -root -remove _SCREENSAVER_VERSION
 echo "ok"
