@@ -83,6 +83,7 @@ void TMRNSetteiForm::ConnectHandlers()
     connect(EditPassWord, &QLineEdit::textChanged, this, [this](const QString& text) { EditPassWordChange(text); });
     connect(BtnPassWord, &QPushButton::clicked, this, [this] { BtnPassWordClick(); });
     LblURL->installEventFilter(this);
+    ConnectIdleStartRow();
 }
 
 void TMRNSetteiForm::FormCreate()
@@ -97,6 +98,7 @@ void TMRNSetteiForm::showEvent(QShowEvent* event)
     if (!shown_) {
         shown_ = true;
         FormShow();
+        LoadIdleStart();
     }
 }
 
@@ -248,6 +250,8 @@ void TMRNSetteiForm::BtnOKClick()
         ShowMessage("設定を保存できませんでした。\r" + QString::fromStdString(error));
         return;
     }
+    if (!SaveIdleStart())
+        return;
     accept();
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class QButtonGroup;
@@ -18,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSpinBox;
 
 namespace mironea::settings {
 
@@ -58,6 +60,13 @@ public:
     QLabel* ImgRogo;
     QLabel* LblURL;
 
+    // The row below them: starting by itself after the wait time.
+    QCheckBox* CheckBoxIdleStart;
+    QLabel* LblWaitMinutes;
+    QSpinBox* SpinEditWaitMinutes;
+    QPushButton* BtnXscreensaver;
+    QLabel* LblBlankNotice;
+
     static QString ShortFoldaText(const QString& path);
 
 protected:
@@ -66,6 +75,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int IdleStartRowTop = 384; // the height of the window without the row
+    static constexpr int IdleStartRowHeight = 64;
+
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
@@ -89,6 +101,13 @@ private:
     void EditPassWordChange(const QString& text);
     void BtnPassWordClick();
 
+    void CreateIdleStartRow();
+    void ConnectIdleStartRow();
+    void LoadIdleStart();
+    void ShowBlankNotice();
+    bool SaveIdleStart();
+    void BtnXscreensaverClick();
+
     void ShowFont(const std::string& faceName, std::uint8_t style);
     void SelectItem(QButtonGroup* items, int value);
     void ShowMessage(const QString& text);
@@ -106,6 +125,7 @@ private:
     std::uint8_t fontStyle_ = gfx::StyleBold;
     int PassWordChrCount = 0;
     std::string PassWordChars;
+    std::optional<int> blankSeconds_; // after which the desktop blanks the screen by itself
     int registeredChrCount_ = 0; // of the password "Settei.ini" holds; 0 when none is registered
 };
 

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 
 namespace mironea::settings {
 
@@ -120,7 +121,7 @@ void TMRNSetteiForm::CreateControls()
     setWindowTitle("Mironeaの設定");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(481, 384);
+    setFixedSize(481, IdleStartRowTop + IdleStartRowHeight);
     move(screen()->availableGeometry().center() - rect().center());
     setFont(FormFont(13));
 
@@ -188,6 +189,7 @@ void TMRNSetteiForm::CreateControls()
     LblURL->setFixedSize(285, 17); // two pixels more than the text's height: "p" and "j" keep their tails
     LblURL->setCursor(Qt::PointingHandCursor);
 
+    CreateIdleStartRow();
     SetTabOrder();
 }
 
@@ -201,6 +203,7 @@ void TMRNSetteiForm::SetTabOrder()
     for (QAbstractButton* item : KaitoModeItems->buttons())
         order += item;
     order += {CheckBoxPassWord, EditPassWord, BtnPassWord, BtnOK, BtnCancel, BtnMusicName, BtnMusicFolda};
+    order += {CheckBoxIdleStart, SpinEditWaitMinutes, BtnXscreensaver};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

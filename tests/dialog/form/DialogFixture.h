@@ -30,7 +30,18 @@ struct Dialog {
     FakeServices services;
     std::unique_ptr<TMRNSetteiForm> form;
 
-    Dialog() { fs::create_directories(program / "MironeaData"); }
+    fs::path entry = scratch / "config/autostart/mironea-idle.desktop";
+
+    // The autostart entry and mironea-idle's lock stay inside the scratch folder.
+    Dialog()
+    {
+        fs::create_directories(program / "MironeaData");
+        fs::create_directories(scratch / "config");
+        fs::create_directories(scratch / "runtime");
+        fs::permissions(scratch / "runtime", fs::perms::owner_all);
+        qputenv("XDG_CONFIG_HOME", (scratch / "config").c_str());
+        qputenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str());
+    }
 
     void WriteUserFile(const std::string& name, const std::string& bytes)
     {
@@ -41,6 +52,7 @@ struct Dialog {
     {
         return scratch.Read(fs::relative(user / name, scratch.Path()).string());
     }
+    std::string ReadEntry() const { return scratch.Read(fs::relative(entry, scratch.Path()).string()); }
     TMRNSetteiForm& Open()
     {
         form = std::make_unique<TMRNSetteiForm>(services, DialogFolders{program, user});

@@ -22,11 +22,11 @@ void SetteiFormKeyboardTest::KeyboardNeverPressesOkByItself()
     Dialog d;
     TMRNSetteiForm& form = d.Open();
     QApplication::setActiveWindow(&form);
-    // The tab order: speed, words, preference, font, music, help, pickup order, password, OK, Cancel;
-    // a radio group is one stop, on its selected item.
+    // The tab order: speed, words, preference, font, music, help, pickup order, password, OK, Cancel,
+    // starting by itself; a radio group is one stop, on its selected item.
     const QList<QWidget*> expected{form.TrackBarSpeed, form.BtnAddWord, form.CheckBoxYusen, form.BtnFont,
         form.BGMItems->checkedButton(), form.BtnHelp, form.KaitoModeItems->checkedButton(), form.CheckBoxPassWord,
-        form.BtnOK, form.BtnCancel};
+        form.BtnOK, form.BtnCancel, form.CheckBoxIdleStart};
     form.TrackBarSpeed->setFocus();
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
