@@ -12,6 +12,13 @@ constexpr const char* Interface = "org.freedesktop.ScreenSaver";
 // Callers use either path; both lead to the same service.
 constexpr const char* Paths[] = {"/org/freedesktop/ScreenSaver", "/ScreenSaver"};
 
+// The caller's unique name; empty on a direct connection, which has no bus names.
+std::string SenderOf(sd_bus_message* message)
+{
+    const char* sender = sd_bus_message_get_sender(message);
+    return sender ? sender : "";
+}
+
 } // namespace
 
 const sd_bus_vtable ScreenSaverService::VTable[] = {
@@ -113,7 +120,7 @@ int ScreenSaverService::HandleInhibit(sd_bus_message* message, void* self, sd_bu
     std::uint32_t cookie = ++service->lastCookie_;
     while (cookie == 0 || service->inhibitions_.count(cookie))
         cookie = ++service->lastCookie_;
-    service->Add(cookie, {sd_bus_message_get_sender(message), application, reason});
+    service->Add(cookie, {SenderOf(message), application, reason});
     return sd_bus_reply_method_return(message, "u", cookie);
 }
 
@@ -126,7 +133,7 @@ int ScreenSaverService::HandleUnInhibit(sd_bus_message* message, void* self, sd_
         return result;
     const auto found = service->inhibitions_.find(cookie);
     // Only its caller ends an inhibition.
-    if (found == service->inhibitions_.end() || found->second.Caller != sd_bus_message_get_sender(message))
+    if (found == service->inhibitions_.end() || found->second.Caller != SenderOf(message))
         return sd_bus_error_set(error, SD_BUS_ERROR_INVALID_ARGS, "No such inhibition of this caller");
     service->Remove(cookie);
     return sd_bus_reply_method_return(message, "");
