@@ -40,8 +40,11 @@ ScreenSaverTimer::ScreenSaverTimer(Connection display, int eventBase)
 
 ScreenSaverTimer::~ScreenSaverTimer()
 {
-    if (gone_)
+    if (gone_) {
+        // Closing a broken connection makes Xlib end the process with a failure; it ends anyway.
+        (void)display_.release();
         return;
+    }
     Stop();
     Suspend(false);
     XSync(display_.get(), False);

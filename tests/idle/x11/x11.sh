@@ -1,7 +1,7 @@
 # mironea-idle on a plain X server: the server's own idle timer starts the command after the wait,
 # not before; input, XResetScreenSaver and XScreenSaverSuspend keep it away; the user's timeout is
-# given back at exit; the stored wait applies and follows a change. (Beside a running xscreensaver:
-# tests/idle/beside-xscreensaver.)
+# given back at exit; the stored wait applies and follows a change; it ends with its X server.
+# (Beside a running xscreensaver: tests/idle/beside-xscreensaver.)
 # Usage: x11.sh DIST_DIR SUPPORT_DIR, on the X server xvfb-run started.
 source "$(dirname "$0")/../lib.sh" "$@"
 client() { "$SUPPORT/screensaver-client" "$@"; }
@@ -76,4 +76,14 @@ printf '[IdleStart]\nWaitMinutes=0\n' >"$data/Settei.ini"
 wait_for 30 "default wait for a bad value" grep -q "wait time now 600 s" "$WORK/idle.log"
 stop_idle
 
+echo "mironea-idle ends with its X server"
+Xvfb -displayfd 3 -screen 0 320x240x24 3>"$WORK/display" 2>/dev/null & server=$!
+HELPER_PIDS+=($server)
+wait_for 30 "second X server" test -s "$WORK/display"
+DISPLAY=:$(cat "$WORK/display") start_idle --wait 600
+kill "$server"
+wait_for 30 "end with the X server" bash -c "! kill -0 $IDLE_PID 2>/dev/null"
+wait "$IDLE_PID" || fail "ended with a failure when its X server ended"
+IDLE_PID=""
+grep -q "session has gone" "$WORK/idle.log" || fail "did not say why it ended"
 echo "ok"
