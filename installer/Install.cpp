@@ -17,13 +17,14 @@ public:
 
     std::vector<InstallFailure> Run()
     {
-        MakeFolder(places_.SystemFolder / "MironeaData");
+        MakeSystemFolder(places_.SystemFolder / "MironeaData");
         for (const CopyRow& row : CopyTable())
             Copy(row);
         return std::move(failures_);
     }
 
 private:
+    // The user's own folders follow the user's umask.
     void MakeFolder(const std::filesystem::path& folder)
     {
         std::error_code error;
@@ -31,6 +32,31 @@ private:
         if (error)
             failures_.push_back({folder.string(), FailureKind::FolderNotCreated, error});
     }
+
+    // Every user starts the screensaver from the system folders, so each one made here is 0755
+    // whatever the umask of the one who installs; folders that were there already keep their mode.
+    void MakeSystemFolder(const std::filesystem::path& folder)
+    {
+        std::error_code error;
+        MakeOpenFolders(folder, error);
+        if (error)
+            failures_.push_back({folder.string(), FailureKind::FolderNotCreated, error});
+    }
+
+    static void MakeOpenFolders(const std::filesystem::path& folder, std::error_code& error)
+    {
+        if (folder.empty() || std::filesystem::is_directory(folder, error))
+            return;
+        MakeOpenFolders(folder.parent_path(), error);
+        if (error)
+            return;
+        if (std::filesystem::create_directory(folder, error))
+            std::filesystem::permissions(folder, OpenFolderMode, error);
+    }
+
+    static constexpr std::filesystem::perms OpenFolderMode = std::filesystem::perms::owner_all
+        | std::filesystem::perms::group_read | std::filesystem::perms::group_exec
+        | std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
 
     std::filesystem::path FolderOf(Place place) const
     {

@@ -37,6 +37,22 @@ private slots:
         QVERIFY(NoTemporaryFilesUnder(system_));
     }
 
+    // Another user must be able to start what root installed under a strict umask; the user's own
+    // folder stays as private as its owner's umask makes it.
+    void systemFoldersAreOpenToEveryoneWhateverTheUmask()
+    {
+        const mode_t earlier = ::umask(077);
+        const Outcome outcome = Press(&TForm1::ButtonInst);
+        ::umask(earlier);
+        QCOMPARE(outcome.Status, 0);
+        for (const fs::path& folder : {top_ / "system", system_, system_ / "MironeaData"})
+            QCOMPARE(Mode(folder), mode_t(0755));
+        QCOMPARE(Mode(system_ / "Mironea.scr"), mode_t(0755));
+        QCOMPARE(Mode(system_ / "MironeaData/Haikei.jpg"), mode_t(0644));
+        QCOMPARE(Mode(UserData()), mode_t(0700));
+        QVERIFY2(Mode(top_) == 0700, "a folder that was there keeps its mode");
+    }
+
     void secondInstallReplacesSystemFilesAndKeepsTheUsersWords()
     {
         QCOMPARE(Press(&TForm1::ButtonInst).Status, 0);
