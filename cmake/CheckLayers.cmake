@@ -25,7 +25,7 @@ set(MIRONEA_LAYER_RULES
   "screensaver/host=screensaver/catalogue screensaver/common screensaver/music screensaver/play screensaver/scene screensaver/settings platform dialog/SetteiModule.h"
   "screensaver/main.cpp=screensaver/host"
   "dialog=screensaver/settings screensaver/musicfiles platform"
-  "installer=platform/folders platform/text"
+  "installer=platform/folders platform/qt platform/text"
   "say=platform/speech platform/text"
   "idle=screensaver/settings platform")
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,8 +29,9 @@ public:
 
     // A plain box with one OK button; "\r" breaks the line.
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
-    // Hands a file or a web address to the desktop; false when that could not even be started.
-    virtual bool OpenWithDesktop(const std::string& target) = 0;
+    // Hands a file or a web address to the desktop and returns at once; failed runs later, on the
+    // dialog's thread, when the desktop could not open it. Nothing runs once parent is gone.
+    virtual void OpenWithDesktop(QWidget* parent, const std::string& target, std::function<void()> failed) = 0;
 };
 
 } // namespace mironea::settings

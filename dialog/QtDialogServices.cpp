@@ -1,17 +1,32 @@
 // The settings dialog's pickers and message boxes as Qt's own dialogs; opening through xdg-open.
 #include "dialog/QtDialogServices.h"
 
-#include "platform/shell/Shell.h"
+#include "dialog/DesktopOpener.h"
 #include "dialog/FontPicker.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
-#include <iostream>
 
 namespace mironea::settings {
+
+namespace {
+
+// Room for every column of the detail view, the date whole: the name takes what is left.
+void GiveColumnsRoom(QFileDialog& dialog)
+{
+    dialog.resize(720, 440);
+    if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+        view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
+} // namespace
 
 std::optional<QString> QtDialogServices::ChooseMusicFile(QWidget* parent, const QString& startFolder)
 {
@@ -21,6 +36,7 @@ std::optional<QString> QtDialogServices::ChooseMusicFile(QWidget* parent, const 
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Extensions match whatever their case, as the screensaver's own test does.
     dialog.setNameFilter("MP3ファイル;midiファイル (*.[mM][pP]3 *.[mM][iI][dD])");
+    GiveColumnsRoom(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
@@ -29,10 +45,11 @@ std::optional<QString> QtDialogServices::ChooseMusicFile(QWidget* parent, const 
 std::optional<QString> QtDialogServices::ChooseMusicFolder(QWidget* parent)
 {
     QFileDialog dialog(
-        parent, "midiファイル・mp3ファイルが存在するフォルダかドライブを選んでください。", QDir::homePath());
+        parent, "midiファイル・mp3ファイルが存在するフォルダーを選んでください。", QDir::homePath());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
+    GiveColumnsRoom(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
@@ -51,13 +68,9 @@ void QtDialogServices::ShowMessage(QWidget* parent, const QString& text)
     ShowPlainMessage(parent, text);
 }
 
-bool QtDialogServices::OpenWithDesktop(const std::string& target)
+void QtDialogServices::OpenWithDesktop(QWidget* parent, const std::string& target, std::function<void()> failed)
 {
-    std::string error;
-    if (shell::OpenWithDesktop(target, &error))
-        return true;
-    std::cerr << "Mironea: " << error << '\n';
-    return false;
+    OpenWithDesktopLater(parent, target, std::move(failed));
 }
 
 void ShowPlainMessage(QWidget* parent, const QString& text)

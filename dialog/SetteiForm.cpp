@@ -160,7 +160,7 @@ void TMRNSetteiForm::ShowFont(const std::string& faceName, std::uint8_t style)
     fontName_ = faceName;
     fontStyle_ = style & gfx::StyleMask;
     LblFontName->setFont(WindowsFont(faceName, 13, fontStyle_));
-    LblFontName->setText("設定書体:" + QString::fromStdString(faceName));
+    LblFontName->setText("設定書体:" + FaceLabel(faceName));
     LblFontName->adjustSize();
 }
 
@@ -186,26 +186,36 @@ void TMRNSetteiForm::BtnAddWordClick()
     OpenTuikaFile();
 }
 
-// The desktop's opener says nothing about success, so the file is looked for first.
+// A missing file is said at once; whether xdg-open could open one is known only once it ends.
 void TMRNSetteiForm::OpenTuikaFile()
 {
     const fs::path userFile = folders_.UserDataFolder / TuikaFileName;
-    if (!IsFile(userFile) || !services_.OpenWithDesktop(userFile.string()))
-        ShowMessage("「追加する言葉.txt」を開けませんでした。\rマイドキュメントフォルダの「Kuorte」-「MironeaData」"
-                    "フォルダ内の\r「追加する言葉.txt」を開いてください。");
+    const QString message = "「追加する言葉.txt」を開けませんでした。\rドキュメントフォルダーの「Kuorte」-「MironeaData」"
+                            "フォルダー内の\r「追加する言葉.txt」を開いてください。";
+    if (IsFile(userFile))
+        OpenOrSay(userFile.string(), message);
+    else
+        ShowMessage(message);
 }
 
 void TMRNSetteiForm::BtnHelpClick()
 {
     const fs::path readMe = folders_.ProgramFolder / "MironeaData" / "ReadMe.txt";
-    if (!IsFile(readMe) || !services_.OpenWithDesktop(readMe.string()))
-        ShowMessage("「ReadMe.txt」を開けませんでした。");
+    const QString message = "「ReadMe.txt」を開けませんでした。";
+    if (IsFile(readMe))
+        OpenOrSay(readMe.string(), message);
+    else
+        ShowMessage(message);
 }
 
 void TMRNSetteiForm::LblURLClick()
 {
-    if (!services_.OpenWithDesktop(LblURL->text().toStdString()))
-        ShowMessage("作者サイトへの接続に失敗しました。");
+    OpenOrSay(LblURL->text().toStdString(), "作者サイトへの接続に失敗しました。");
+}
+
+void TMRNSetteiForm::OpenOrSay(const std::string& target, const QString& failureMessage)
+{
+    services_.OpenWithDesktop(this, target, [this, failureMessage] { ShowMessage(failureMessage); });
 }
 
 void TMRNSetteiForm::LblURLMouseMove()

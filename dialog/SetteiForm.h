@@ -92,6 +92,7 @@ private:
     void BtnFontClick();
     void BtnAddWordClick();
     void OpenTuikaFile();
+    void OpenOrSay(const std::string& target, const QString& failureMessage);
     void BtnHelpClick();
     void LblURLClick();
     void LblURLMouseMove();

@@ -2,6 +2,7 @@
 // the settings mode, so the screensaver starts without Qt.
 #include "dialog/SetteiModule.h"
 #include "platform/folders/Folders.h"
+#include "platform/qt/JapaneseQtTexts.h"
 #include "dialog/QtDialogServices.h"
 #include "dialog/SetteiForm.h"
 
@@ -35,6 +36,7 @@ extern "C" int MironeaRunSettingsDialog(int argc, char** argv)
         return 1;
     }
     QApplication application(argc, argv);
+    qt::UseJapaneseQtTexts(application);
     // The controls sit at fixed pixel positions: one style and palette keep them clear on any desktop.
     application.setStyle(QStyleFactory::create("Fusion"));
     application.setPalette(application.style()->standardPalette());

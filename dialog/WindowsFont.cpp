@@ -5,6 +5,8 @@
 #include "platform/gfx/FontFaces.h"
 #include "platform/gfx/FontStyle.h"
 
+#include <map>
+
 namespace mironea::settings {
 
 QFont WindowsFont(const std::string& faceName, int pixelSize, std::uint8_t style)
@@ -16,6 +18,26 @@ QFont WindowsFont(const std::string& faceName, int pixelSize, std::uint8_t style
     font.setUnderline(style & gfx::StyleUnderline);
     font.setStrikeOut(style & gfx::StyleStrikeOut);
     return font;
+}
+
+namespace {
+
+// The IPA faces by the names a Japanese desktop shows for them.
+QString JapaneseFamilyName(const std::string& family)
+{
+    static const std::map<std::string, QString> names{{"IPAMincho", "IPA明朝"}, {"IPAPMincho", "IPAP明朝"},
+        {"IPAGothic", "IPAゴシック"}, {"IPAPGothic", "IPAPゴシック"}};
+    const auto found = names.find(family);
+    return found == names.end() ? QString::fromStdString(family) : found->second;
+}
+
+} // namespace
+
+QString FaceLabel(const std::string& faceName)
+{
+    const std::string standIn = gfx::AliasedFamily(faceName);
+    const QString face = QString::fromStdString(faceName);
+    return standIn == faceName ? face : face + "（" + JapaneseFamilyName(standIn) + "で表示）";
 }
 
 std::uint8_t StyleOf(const QFont& font)

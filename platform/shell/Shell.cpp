@@ -8,7 +8,7 @@ namespace mironea::shell {
 bool OpenWithDesktop(const std::string& path, std::string* error)
 {
     std::string message;
-    if (StartProgram({"xdg-open", path}, &message))
+    if (RunProgram({"xdg-open", path}, &message))
         return true;
     if (error)
         *error = "Cannot open \"" + path + "\": " + message;

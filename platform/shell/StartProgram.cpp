@@ -1,8 +1,9 @@
-// Starts a program that outlives the caller's terminal and is never waited for by the caller.
+// Starts a program in a session of its own: one that the caller never waits for, or one it waits for.
 #include "platform/shell/StartProgram.h"
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -23,14 +24,13 @@ void ReapWhenDone(pid_t child)
     }).detach();
 }
 
-} // namespace
-
-bool StartProgram(const std::vector<std::string>& argv, std::string* error)
+// Starts argv[0] in a session of its own, no shell between; nullopt, with a message, when it cannot.
+std::optional<pid_t> Spawn(const std::vector<std::string>& argv, std::string* error)
 {
     if (argv.empty()) {
         if (error)
             *error = "No program to start";
-        return false;
+        return std::nullopt;
     }
     std::vector<std::string> copies = argv;
     std::vector<char*> pointers;
@@ -47,10 +47,41 @@ bool StartProgram(const std::vector<std::string>& argv, std::string* error)
     if (result != 0) {
         if (error)
             *error = "Cannot start " + argv[0] + ": " + std::strerror(result);
-        return false;
+        return std::nullopt;
     }
-    ReapWhenDone(child);
+    return child;
+}
+
+} // namespace
+
+bool StartProgram(const std::vector<std::string>& argv, std::string* error)
+{
+    const std::optional<pid_t> child = Spawn(argv, error);
+    if (!child)
+        return false;
+    ReapWhenDone(*child);
     return true;
+}
+
+bool RunProgram(const std::vector<std::string>& argv, std::string* error)
+{
+    const std::optional<pid_t> child = Spawn(argv, error);
+    if (!child)
+        return false;
+    int status = 0;
+    while (waitpid(*child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            if (error)
+                *error = argv[0] + " could not be waited for: " + std::strerror(errno);
+            return false;
+        }
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return true;
+    if (error)
+        *error = WIFEXITED(status) ? argv[0] + " ended with status " + std::to_string(WEXITSTATUS(status))
+                                   : argv[0] + " was ended by signal " + std::to_string(WTERMSIG(status));
+    return false;
 }
 
 } // namespace mironea::shell

@@ -1,4 +1,4 @@
-// Starts a program that outlives the caller's terminal and is never waited for by the caller.
+// Starts a program in a session of its own: one that the caller never waits for, or one it waits for.
 #pragma once
 
 #include <string>
@@ -10,5 +10,9 @@ namespace mironea::shell {
 // between, in a session of its own, and returns at once; a thread reaps it when it ends. False,
 // with a message in error, when it cannot be started.
 bool StartProgram(const std::vector<std::string>& argv, std::string* error);
+
+// Starts argv as StartProgram does and waits for it to end: true when it ends with status 0;
+// false, with a message in error, when it cannot be started or ends otherwise. It blocks.
+bool RunProgram(const std::vector<std::string>& argv, std::string* error);
 
 } // namespace mironea::shell

@@ -2,9 +2,11 @@
 // the messages and what was handed to the desktop.
 #pragma once
 
+#include "dialog/DesktopOpener.h"
 #include "dialog/DialogServices.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -27,17 +29,21 @@ public:
     }
     std::optional<ChosenFont> ChooseFont(QWidget*) override { return font; }
     void ShowMessage(QWidget*, const QString& text) override { messages << text; }
-    bool OpenWithDesktop(const std::string& target) override
+    void OpenWithDesktop(QWidget* parent, const std::string& target, std::function<void()> failed) override
     {
         opened.push_back(target);
-        return openStarts;
+        if (realDesktop)
+            OpenWithDesktopLater(parent, target, std::move(failed));
+        else if (!opens)
+            failed();
     }
 
     std::optional<QString> musicFile;
     std::optional<QString> musicFolder;
     std::optional<ChosenFont> font;
     std::function<void()> whileChoosingFolder;
-    bool openStarts = true;
+    bool opens = true;
+    bool realDesktop = false; // xdg-open from the PATH, waited for as the dialog does
 
     int fileDialogs = 0;
     int folderDialogs = 0;

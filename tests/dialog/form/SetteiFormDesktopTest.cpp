@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <fstream>
+
 using namespace mironea::settings;
 using namespace mironea::settings::test;
 
@@ -19,6 +21,8 @@ class SetteiFormDesktopTest : public QObject {
 private slots:
     void AddedWordsFile();
     void HelpAndLink();
+    void FailedXdgOpenIsSaidWhileTheDialogGoesOn_data();
+    void FailedXdgOpenIsSaidWhileTheDialogGoesOn();
     void MessageBoxIsPlainWithOneButton();
 };
 
@@ -42,14 +46,15 @@ void SetteiFormDesktopTest::AddedWordsFile()
         QVERIFY(d.services.messages.isEmpty());
     }
     {
-        Dialog d; // the user's own file wins over the seed; xdg-open cannot start: the long message
+        Dialog d; // the user's own file wins over the seed; xdg-open fails: the long message
         d.scratch.Write("program/追加する言葉.txt", "seed");
         d.WriteUserFile("追加する言葉.txt", "mine");
-        d.services.openStarts = false;
+        d.services.opens = false;
         d.Click(d.Open().BtnAddWord);
         QCOMPARE(d.ReadUserFile("追加する言葉.txt"), std::string("mine"));
         QCOMPARE(d.services.messages.size(), 1);
-        QVERIFY(d.services.messages[0].startsWith(shortMessage + "\rマイドキュメントフォルダ"));
+        QCOMPARE(d.services.messages[0], shortMessage + "\rドキュメントフォルダーの「Kuorte」-「MironeaData」フォルダー内の\r"
+                                                         "「追加する言葉.txt」を開いてください。");
     }
 }
 
@@ -74,9 +79,53 @@ void SetteiFormDesktopTest::HelpAndLink()
     QCOMPARE(form.LblURL->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     QTest::mouseClick(form.LblURL, Qt::LeftButton, {}, QPoint(20, 7));
     QCOMPARE(d.services.opened.back(), std::string(ProjectAddress));
-    d.services.openStarts = false;
+    d.services.opens = false;
     QTest::mouseClick(form.LblURL, Qt::LeftButton, {}, QPoint(20, 7));
     QCOMPARE(d.services.messages.back(), QString("作者サイトへの接続に失敗しました。"));
+}
+
+void SetteiFormDesktopTest::FailedXdgOpenIsSaidWhileTheDialogGoesOn_data()
+{
+    QTest::addColumn<int>("control"); // BtnHelp, BtnAddWord, LblURL
+    QTest::addColumn<QString>("message");
+    QTest::newRow("help") << 0 << "「ReadMe.txt」を開けませんでした。";
+    QTest::newRow("added words") << 1
+                                 << "「追加する言葉.txt」を開けませんでした。\rドキュメントフォルダーの「Kuorte」-"
+                                    "「MironeaData」フォルダー内の\r「追加する言葉.txt」を開いてください。";
+    QTest::newRow("link") << 2 << "作者サイトへの接続に失敗しました。";
+}
+
+// A stand-in xdg-open on the PATH that cannot open the file (status 4) once the test lets it end:
+// until then the dialog must go on handling events, and only then say so.
+void SetteiFormDesktopTest::FailedXdgOpenIsSaidWhileTheDialogGoesOn()
+{
+    QFETCH(int, control);
+    QFETCH(QString, message);
+    Dialog d;
+    d.scratch.Write("program/MironeaData/ReadMe.txt", "help");
+    d.scratch.Write("program/追加する言葉.txt", "seed");
+    const fs::path release = d.scratch / "release";
+    fs::create_directory(d.scratch / "bin");
+    const fs::path fake = d.scratch.Write("bin/xdg-open",
+        "#!/bin/sh\n"
+        "i=0; while [ ! -e '" + release.string() + "' ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
+        "exit 4\n");
+    fs::permissions(fake, fs::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray((d.scratch / "bin").c_str()) + ":" + path);
+    d.services.realDesktop = true;
+
+    TMRNSetteiForm& form = d.Open();
+    QWidget* const controls[] = {form.BtnHelp, form.BtnAddWord, form.LblURL};
+    QTest::mouseClick(controls[control], Qt::LeftButton, {}, QPoint(20, 7));
+    QCOMPARE(d.services.opened.size(), size_t(1));
+    // Had the click waited for xdg-open, the message would be there already.
+    QVERIFY(d.services.messages.isEmpty());
+    QVERIFY(!fs::exists(release));
+
+    std::ofstream(release) << "";
+    QTRY_COMPARE_WITH_TIMEOUT(d.services.messages, QStringList{message}, 30000);
+    qputenv("PATH", path);
 }
 
 void SetteiFormDesktopTest::MessageBoxIsPlainWithOneButton()

@@ -36,7 +36,7 @@ void SetteiFormStoreTest::WithoutSettingsFileShowsDefaultsAndOkWritesTheDefaultF
     QCOMPARE(form.TrackBarSpeed->value(), 3);
     QCOMPARE(form.KaitoModeItems->checkedButton()->text(), QString("両方"));
     QVERIFY(!form.CheckBoxYusen->isChecked());
-    QCOMPARE(form.LblFontName->text(), QString("設定書体:ＭＳ 明朝"));
+    QCOMPARE(form.LblFontName->text(), QString("設定書体:ＭＳ 明朝（IPA明朝で表示）")); // stored as "ＭＳ 明朝"
     QCOMPARE(form.BGMItems->checkedButton()->text(), QString("使わない"));
     QVERIFY(!form.CheckBoxPassWord->isChecked());
     QVERIFY(!Shown(form.EditPassWord) && !Shown(form.BtnMusicName) && !Shown(form.BtnMusicFolda));

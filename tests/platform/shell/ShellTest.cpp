@@ -82,6 +82,25 @@ TEST_F(OpenWithDesktopTest, PathArrivesAsOneArgument)
     EXPECT_TRUE(Eventually([] { return ZombieChildren() == 0; }));
 }
 
+// xdg-open's exit status is the only word of a failure (4: the file could not be opened).
+TEST_F(OpenWithDesktopTest, ExitStatusDecidesSuccess)
+{
+    struct Case {
+        int status;
+        bool opened;
+    };
+    for (const Case c : {Case{0, true}, Case{4, false}, Case{3, false}}) {
+        const auto script = folder / "bin" / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\nexit " << c.status << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+        std::string error;
+        EXPECT_EQ(OpenWithDesktop("https://example.org/", &error), c.opened) << c.status;
+        if (!c.opened)
+            EXPECT_NE(error.find("status " + std::to_string(c.status)), std::string::npos) << error;
+    }
+    EXPECT_EQ(ZombieChildren(), 0);
+}
+
 TEST_F(OpenWithDesktopTest, MissingXdgOpenIsReported)
 {
     std::string error;
