@@ -8,6 +8,7 @@
 set(MIRONEA_LAYER_RULES
   "platform/audio="
   "platform/clock="
+  "platform/process="
   "platform/shell="
   "platform/text="
   "platform/x11="
@@ -23,10 +24,10 @@ set(MIRONEA_LAYER_RULES
   "screensaver/music=screensaver/musicfiles screensaver/settings screensaver/common platform/audio"
   "screensaver/scene=screensaver/play screensaver/music platform/gfx platform/text"
   "screensaver/host=screensaver/catalogue screensaver/common screensaver/music screensaver/play screensaver/scene screensaver/settings platform dialog/SetteiModule.h"
-  "screensaver/main.cpp=screensaver/host"
+  "screensaver/main.cpp=screensaver/host platform/process"
   "dialog=screensaver/settings screensaver/musicfiles platform"
-  "installer=platform/folders platform/qt platform/text"
-  "say=platform/speech platform/text"
+  "installer=platform/folders platform/process platform/qt platform/text"
+  "say=platform/process platform/speech platform/text"
   "idle=screensaver/settings platform")
 
 # The folder (or file) a path lies in, as the rules name it: the longest rule that holds it.

@@ -1,5 +1,6 @@
 // mironea-say: speaks speech texts in the screensaver's notation, or writes them to a WAV file,
 // so that users can hear the speech texts they add before the screensaver says them.
+#include "platform/process/StandardStreams.h"
 #include "platform/speech/Labels.h"
 #include "platform/speech/Levelling.h"
 #include "platform/speech/Notation.h"
@@ -89,6 +90,7 @@ std::vector<std::string> StandardInputLines()
 
 int main(int argc, char** argv)
 {
+    process::OpenStandardStreams();
     const std::optional<Request> request = ParseArguments(argc, argv);
     if (!request) {
         std::cerr << Usage;

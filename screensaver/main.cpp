@@ -1,4 +1,5 @@
 // Mironea.scr: the screensaver, its preview picture or its settings dialog, by the first argument.
+#include "platform/process/StandardStreams.h"
 #include "screensaver/host/PreviewForm.h"
 #include "screensaver/host/RunScreensaver.h"
 #include "screensaver/host/RunSettingsDialog.h"
@@ -13,6 +14,7 @@ using mironea::host::Mode;
 
 int main(int argc, char** argv)
 {
+    mironea::process::OpenStandardStreams();
     std::vector<std::string> args(argv + 1, argv + argc);
     auto startup = mironea::host::ParseArguments(args, std::getenv("XSCREENSAVER_WINDOW"));
     if (!startup.Error.empty()) {
