@@ -6,7 +6,7 @@
 # A folder under platform/ that has no rule may include platform/ layers only; any other folder
 # without a rule is not checked (tests, benchmarks, the asset tools).
 set(MIRONEA_LAYER_RULES
-  "platform/audio="
+  "platform/audio=platform/text"
   "platform/clock="
   "platform/process="
   "platform/shell="

@@ -32,8 +32,10 @@ void ReportSilence(const char* reason)
 
 } // namespace
 
-AudioDevice::AudioDevice()
+AudioDevice::AudioDevice(bool wanted)
 {
+    if (!wanted)
+        return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ReportSilence(SDL_GetError());
         return;

@@ -10,7 +10,8 @@ public:
     // Speech plays on this channel, the sound effects on the ones below it.
     static constexpr int SpeechChannel = 2;
 
-    AudioDevice();
+    // Not wanted: stays closed without a word, as an instance does while another one sounds.
+    explicit AudioDevice(bool wanted = true);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

@@ -1,6 +1,8 @@
 // Short WAV sounds bound to mixing channels, each restarted from its beginning on demand.
 #include "platform/audio/EffectChannels.h"
 
+#include "platform/audio/SoundFile.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -41,7 +43,10 @@ bool EffectChannels::Load(int channel, const std::string& wavPath, std::string* 
     }
     if (!device_.IsOpen())
         return CheckWavFile(wavPath, error);
-    Mix_Chunk* chunk = Mix_LoadWAV(wavPath.c_str());
+    SDL_RWops* file = OpenSoundFile(wavPath, error);
+    if (!file)
+        return false;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
     if (!chunk) {
         SetError(error, wavPath + ": " + Mix_GetError());
         return false;
@@ -70,7 +75,10 @@ bool EffectChannels::CheckWavFile(const std::string& wavPath, std::string* error
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(wavPath.c_str(), &spec, &samples, &length)) {
+    SDL_RWops* file = OpenSoundFile(wavPath, error);
+    if (!file)
+        return false;
+    if (!SDL_LoadWAV_RW(file, 1, &spec, &samples, &length)) {
         SetError(error, wavPath + ": " + SDL_GetError());
         return false;
     }

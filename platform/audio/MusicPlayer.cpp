@@ -1,23 +1,14 @@
 // Plays one MP3 or MIDI file at a time in the background.
 #include "platform/audio/MusicPlayer.h"
 
+#include "platform/audio/SoundFile.h"
+
 #include <SDL_mixer.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 namespace mironea::audio {
-
-namespace {
-
-// The mixer's own message names the last decoder it tried, which misleads more than it helps.
-bool Readable(const std::string& path)
-{
-    return std::ifstream(path, std::ios::binary).good();
-}
-
-} // namespace
 
 MusicPlayer::MusicPlayer(const AudioDevice& device)
     : device_(device)
@@ -34,10 +25,14 @@ bool MusicPlayer::Open(const std::string& path, std::string* error)
     Close();
     if (!device_.IsOpen())
         return true;
-    music_ = Mix_LoadMUS(path.c_str());
+    SDL_RWops* file = OpenSoundFile(path, error);
+    if (!file)
+        return false;
+    // The mixer's own message names the last decoder it tried, which misleads more than it helps.
+    music_ = Mix_LoadMUS_RW(file, 1);
     if (!music_) {
         if (error)
-            *error = path + (Readable(path) ? ": not a playable MP3 or MIDI file" : ": cannot be read");
+            *error = path + ": not a playable MP3 or MIDI file";
         return false;
     }
     playSeconds_ = WholeSeconds(Mix_MusicDuration(music_));

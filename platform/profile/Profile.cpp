@@ -6,6 +6,10 @@
 #include "platform/text/Utf.h"
 
 #include <charconv>
+#include <limits>
+#include <iostream>
+#include <mutex>
+#include <set>
 
 namespace mironea::profile {
 
@@ -17,6 +21,16 @@ std::string_view StripQuotes(std::string_view value)
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
+}
+
+// Every read opens the file anew: a file that is refused is said once, not once per key.
+void SayRefusedOnce(const std::string& refusal)
+{
+    static std::mutex saidGuard;
+    static std::set<std::string> said;
+    const std::lock_guard lock(saidGuard);
+    if (said.insert(refusal).second)
+        std::cerr << "Mironea: " << refusal << " and is not read; the default settings apply.\n";
 }
 
 std::string CutAtCharacter(std::string_view value, std::size_t maxBytes)
@@ -84,12 +98,18 @@ Profile::Profile(std::filesystem::path file)
 bool Profile::FileExists() const
 {
     std::error_code ec;
-    return std::filesystem::is_regular_file(file_, ec);
+    const auto status = std::filesystem::status(file_, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        SayRefusedOnce(text::NotARegularFile(file_));
+    return std::filesystem::is_regular_file(status);
 }
 
 std::optional<std::string> Profile::Find(std::string_view section, std::string_view key) const
 {
-    const auto bytes = text::ReadFileBytes(file_);
+    std::string refusal;
+    const auto bytes = text::ReadFileBytes(file_, std::numeric_limits<std::size_t>::max(), &refusal);
+    if (!refusal.empty())
+        SayRefusedOnce(refusal);
     if (!bytes)
         return std::nullopt;
     return IniDocument::Parse(*bytes).Find(section, key);

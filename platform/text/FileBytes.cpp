@@ -1,4 +1,4 @@
-// Reading a whole file, and replacing a file so that it is never seen half-written.
+// Opening a user's file safely, reading a whole file, and replacing a file so that it is never seen half-written.
 #include "platform/text/FileBytes.h"
 
 #include "platform/text/FileDescriptor.h"
@@ -61,9 +61,30 @@ bool Discard(const fs::path& temporary, std::string* error, const fs::path& file
 
 } // namespace
 
-std::optional<std::string> ReadFileBytes(const fs::path& file, std::size_t limit)
+FileDescriptor OpenRegularFile(const fs::path& file, std::string* refusal)
 {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status { };
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0)
+        return FileDescriptor(-1);
+    if (!S_ISREG(status.st_mode)) {
+        if (refusal)
+            *refusal = NotARegularFile(file);
+        return FileDescriptor(-1);
+    }
+    // Reads of a regular file wait for the disk as they always do.
+    ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::string NotARegularFile(const fs::path& file)
+{
+    return "\"" + file.string() + "\" is not a regular file";
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& file, std::size_t limit, std::string* refusal)
+{
+    FileDescriptor fd = OpenRegularFile(file, refusal);
     if (!fd.IsOpen())
         return std::nullopt;
     std::string bytes;

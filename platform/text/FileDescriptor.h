@@ -18,8 +18,13 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
+    FileDescriptor(FileDescriptor&& other) noexcept
+        : fd_(other.Release())
+    {
+    }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
 
     int Get() const { return fd_; }
     bool IsOpen() const { return fd_ >= 0; }
@@ -29,6 +34,13 @@ public:
         const int fd = fd_;
         fd_ = -1;
         return ::close(fd) == 0;
+    }
+    // Hands the descriptor over to an owner of another kind (a FILE*).
+    int Release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
     }
 
 private:

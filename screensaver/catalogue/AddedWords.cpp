@@ -33,7 +33,10 @@ bool IsValid(const ProverbEntry& entry)
 
 std::vector<ProverbEntry> LoadAddedWords(const std::filesystem::path& file)
 {
-    const auto bytes = text::ReadFileBytes(file, MaxAddedWordsFileBytes + 1);
+    std::string refusal;
+    const auto bytes = text::ReadFileBytes(file, MaxAddedWordsFileBytes + 1, &refusal);
+    if (!refusal.empty())
+        std::cerr << "Mironea: " << refusal << " and is not read; the built-in proverbs play.\n";
     if (!bytes)
         return {};
     if (bytes->size() > MaxAddedWordsFileBytes) {

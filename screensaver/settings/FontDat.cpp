@@ -3,11 +3,17 @@
 
 #include "platform/text/FileBytes.h"
 
+#include <iostream>
+
 namespace mironea::settings {
 
 std::optional<std::uint8_t> ReadFontStyle(const std::filesystem::path& fontDat)
 {
-    auto bytes = text::ReadFileBytes(fontDat);
+    // One byte is all the file holds; whatever follows is never read.
+    std::string refusal;
+    auto bytes = text::ReadFileBytes(fontDat, 1, &refusal);
+    if (!refusal.empty())
+        std::cerr << "Mironea: " << refusal << " and is not read; the default font style is used.\n";
     if (!bytes || bytes->empty())
         return std::nullopt;
     return static_cast<std::uint8_t>(static_cast<unsigned char>((*bytes)[0]) & gfx::StyleMask);

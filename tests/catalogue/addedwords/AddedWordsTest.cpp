@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <sys/stat.h>
 
 namespace mironea::catalogue {
 namespace {
@@ -190,6 +191,20 @@ TEST(AddedWordsEncodingTest, MissingOrUnreadableFileGivesNoEntries)
     EXPECT_TRUE(Load(folder / AddedWordsFileName).empty());
     std::filesystem::create_directory(folder / "folder.txt");
     EXPECT_TRUE(Load(folder / "folder.txt").empty());
+}
+
+// A FIFO's open() would wait for a writer for ever: it is refused at once in one line, as a device is.
+TEST(AddedWordsSizeTest, AFileThatIsNotARegularFileIsRefusedWithOneLine)
+{
+    test::ScratchFolder folder;
+    const auto fifo = folder / AddedWordsFileName;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& file : {fifo, std::filesystem::path("/dev/zero")}) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Load(file).empty());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Mironea: \"" + file.string() + "\" is not a regular file and is not read; the built-in proverbs play.\n");
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace mironea::profile {
 namespace {
@@ -98,6 +99,25 @@ TEST(ProfileTest, FolderInPlaceOfFileReadsAsMissing)
     const Profile profile(folder / "Settei.ini");
     EXPECT_FALSE(profile.FileExists());
     EXPECT_EQ(profile.ReadInteger("Speed", "Value", 3), 3);
+}
+
+// A FIFO's open() would wait for a writer for ever. Every value read opens the file anew; the
+// refusal is said once all the same.
+TEST(ProfileTest, FifoInPlaceOfFileReadsAsMissingAndIsSaidOnce)
+{
+    test::ScratchFolder folder;
+    const auto file = folder / "Settei.ini";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const Profile profile(file);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(profile.FileExists());
+    EXPECT_EQ(profile.ReadInteger("Speed", "Value", 3), 3);
+    EXPECT_EQ(profile.ReadString("Font", "Name", Default), Default);
+    EXPECT_FALSE(profile.KeyExists("Speed", "Value"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        "Mironea: \"" + file.string() + "\" is not a regular file and is not read; the default settings apply.\n");
+    std::string error;
+    EXPECT_FALSE(Profile(file).WriteInteger("Speed", "Value", 5, &error)) << "a FIFO is never replaced";
 }
 
 } // namespace

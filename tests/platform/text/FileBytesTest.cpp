@@ -27,8 +27,9 @@ TEST(ReadFileBytesTest, StopsAtTheLimit)
     EXPECT_EQ(ReadFileBytes(file, 4), "abcd");
     EXPECT_EQ(ReadFileBytes(file, 6), "abcdef");
     EXPECT_EQ(ReadFileBytes(file, 0), "");
-    // A file without an end gives no more than the limit either.
-    EXPECT_EQ(ReadFileBytes("/dev/zero", 70000), std::string(70000, '\0'));
+    // More than one buffer's worth, cut within the second.
+    const fs::path large = folder.Write("large.txt", std::string(100000, 'x'));
+    EXPECT_EQ(ReadFileBytes(large, 70000), std::string(70000, 'x'));
 }
 
 TEST(ReadFileBytesTest, MissingOrFolderGivesNothing)
@@ -36,6 +37,37 @@ TEST(ReadFileBytesTest, MissingOrFolderGivesNothing)
     test::ScratchFolder folder;
     EXPECT_EQ(ReadFileBytes(folder / "missing.txt"), std::nullopt);
     EXPECT_EQ(ReadFileBytes(folder.Path()), std::nullopt);
+}
+
+// A FIFO's open() would wait for a writer for ever, and a device may never end: both are refused
+// at once, and the refusal names the file. A missing file is no refusal, only nothing.
+TEST(ReadFileBytesTest, WhatIsNotARegularFileIsRefusedWithoutWaiting)
+{
+    test::ScratchFolder folder;
+    const fs::path fifo = folder / "Font.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path toZero = folder / "zero.txt";
+    fs::create_symlink("/dev/zero", toZero);
+    for (const fs::path& file : {fifo, toZero, fs::path("/dev/zero"), folder.Path()}) {
+        SCOPED_TRACE(file.string());
+        std::string refusal;
+        EXPECT_EQ(ReadFileBytes(file, 70000, &refusal), std::nullopt);
+        EXPECT_EQ(refusal, "\"" + file.string() + "\" is not a regular file");
+        EXPECT_FALSE(OpenRegularFile(file).IsOpen());
+    }
+    std::string refusal;
+    EXPECT_EQ(ReadFileBytes(folder / "missing.txt", 10, &refusal), std::nullopt);
+    EXPECT_EQ(refusal, "");
+}
+
+TEST(ReadFileBytesTest, ARegularFileThroughALinkIsRead)
+{
+    test::ScratchFolder folder;
+    const fs::path file = folder.Write("a.txt", "abc");
+    fs::create_symlink(file, folder / "link.txt");
+    std::string refusal;
+    EXPECT_EQ(ReadFileBytes(folder / "link.txt", 10, &refusal), "abc");
+    EXPECT_EQ(refusal, "");
 }
 
 TEST(WriteFileAtomicallyTest, CreatesAndReplaces)

@@ -5,6 +5,7 @@
 #include "screensaver/settings/FontSettings.h"
 
 #include <set>
+#include <sys/stat.h>
 
 namespace mironea::settings {
 namespace {
@@ -50,6 +51,29 @@ TEST_F(FontSettingsTest, NameOnlyWhenInstalledAndStyleOnlyWithTheName)
         FontSettings settings = ReadFontSettings(folder_, FakeInstalled);
         EXPECT_EQ(settings.FaceName, c.face);
         EXPECT_EQ(settings.Style, c.style);
+    }
+}
+
+// One byte is all "Font.dat" holds: a FIFO (whose open() would wait for ever) or a device (which
+// never ends) in its place is refused in one line, and the style is left as it was.
+TEST_F(FontSettingsTest, FontDatThatIsNotARegularFileIsRefusedInOneLine)
+{
+    WriteIni("[Font]\nName=IPAMincho\n");
+    const auto fontDat = folder_ / "Font.dat";
+    const std::string line
+        = "Mironea: \"" + fontDat.string() + "\" is not a regular file and is not read; the default font style is used.\n";
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+        std::filesystem::remove(fontDat);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(fontDat.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", fontDat);
+        testing::internal::CaptureStderr();
+        FontSettings settings = ReadFontSettings(folder_, FakeInstalled);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+        EXPECT_EQ(settings.FaceName, "IPAMincho");
+        EXPECT_EQ(settings.Style, std::nullopt);
     }
 }
 
