@@ -2,10 +2,14 @@
 #include "platform/gfx/BmpFile.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <memory>
 
 #include <SDL2/SDL.h>
+
+#include "platform/text/FileBytes.h"
 
 namespace mironea::gfx {
 
@@ -14,6 +18,8 @@ namespace {
 struct BmpHeader {
     int BitsPerPixel = 0;
     bool HasAlphaMask = false;
+    long Width = 0;
+    long Height = 0;
 };
 
 std::uint32_t ReadLe(const std::array<unsigned char, 70>& b, int at, int bytes)
@@ -24,25 +30,31 @@ std::uint32_t ReadLe(const std::array<unsigned char, 70>& b, int at, int bytes)
     return value;
 }
 
-// Only what SDL's reader does not tell: the bit depth and whether a real alpha mask is declared.
-std::optional<BmpHeader> PeekHeader(const std::string& path)
+// What SDL's reader does not tell before it decodes: the size, the bit depth and whether a real
+// alpha mask is declared. The file is read from its start again afterwards.
+std::optional<BmpHeader> PeekHeader(std::FILE* file)
 {
     std::array<unsigned char, 70> b{};
-    std::ifstream file(path, std::ios::binary);
-    file.read(reinterpret_cast<char*>(b.data()), b.size());
-    if (file.gcount() < 26 || b[0] != 'B' || b[1] != 'M')
+    const std::size_t got = std::fread(b.data(), 1, b.size(), file);
+    std::rewind(file);
+    if (got < 26 || b[0] != 'B' || b[1] != 'M')
         return std::nullopt;
     const std::uint32_t infoSize = ReadLe(b, 14, 4);
     BmpHeader header;
     if (infoSize == 12) {
+        header.Width = ReadLe(b, 18, 2);
+        header.Height = ReadLe(b, 20, 2);
         header.BitsPerPixel = static_cast<int>(ReadLe(b, 24, 2));
         return header;
     }
+    // Signed: a negative height is a picture stored top row first.
+    header.Width = std::labs(static_cast<std::int32_t>(ReadLe(b, 18, 4)));
+    header.Height = std::labs(static_cast<std::int32_t>(ReadLe(b, 22, 4)));
     header.BitsPerPixel = static_cast<int>(ReadLe(b, 28, 2));
     const std::uint32_t compression = ReadLe(b, 30, 4);
     const bool bitfields = compression == 3 || compression == 6;
     const bool alphaMaskPresent = (infoSize >= 56 && bitfields) || (infoSize == 40 && compression == 6);
-    header.HasAlphaMask = alphaMaskPresent && file.gcount() >= 70 && ReadLe(b, 66, 4) != 0;
+    header.HasAlphaMask = alphaMaskPresent && got >= 70 && ReadLe(b, 66, 4) != 0;
     return header;
 }
 
@@ -51,13 +63,39 @@ std::string Quoted(const std::string& path)
     return "\"" + path + "\"";
 }
 
+// Closes the stream on every way out.
+struct StreamClose {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using Stream = std::unique_ptr<std::FILE, StreamClose>;
+
+Stream OpenStream(const std::string& path, std::string* refusal)
+{
+    text::FileDescriptor opened = text::OpenRegularFile(path, refusal);
+    Stream stream(opened.IsOpen() ? ::fdopen(opened.Get(), "rb") : nullptr);
+    if (stream)
+        opened.Release(); // the stream owns it now
+    return stream;
+}
+
 } // namespace
 
 std::optional<ArgbImage> ReadBmp(const std::string& path, std::string* error)
 {
-    const std::optional<BmpHeader> header = PeekHeader(path);
+    std::string refusal;
+    Stream file = OpenStream(path, &refusal);
+    if (!file) {
+        *error = "Cannot read the picture " + Quoted(path) + ": "
+            + (refusal.empty() ? "missing or unreadable" : "not a regular file");
+        return std::nullopt;
+    }
+    const std::optional<BmpHeader> header = PeekHeader(file.get());
     if (!header) {
-        *error = "Cannot read the picture " + Quoted(path) + ": missing or not a BMP file";
+        *error = "Cannot read the picture " + Quoted(path) + ": not a BMP file";
+        return std::nullopt;
+    }
+    if (!WithinPictureLimit(header->Width, header->Height)) {
+        *error = "Cannot read the picture " + Quoted(path) + ": " + PictureLimitRefusal(header->Width, header->Height);
         return std::nullopt;
     }
     if (header->BitsPerPixel < 8 || header->BitsPerPixel > 32) {
@@ -65,7 +103,7 @@ std::optional<ArgbImage> ReadBmp(const std::string& path, std::string* error)
             + " bits per pixel (8 to 32 are supported)";
         return std::nullopt;
     }
-    SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+    SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromFP(file.release(), SDL_TRUE), 1);
     SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
     if (!argb) {

@@ -1,11 +1,14 @@
 // Decodes JPEG pictures with libjpeg into opaque ARGB.
 #include "platform/gfx/JpegFile.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 
 #include <jpeglib.h>
+
+#include "platform/text/FileBytes.h"
 
 namespace mironea::gfx {
 
@@ -69,6 +72,13 @@ bool Decode(const Source& source, Decoding& d)
     else
         jpeg_mem_src(&d.Info, source.Data, static_cast<unsigned long>(source.Size));
     jpeg_read_header(&d.Info, TRUE);
+    if (!WithinPictureLimit(d.Info.image_width, d.Info.image_height)) {
+        const std::string refusal = PictureLimitRefusal(d.Info.image_width, d.Info.image_height);
+        refusal.copy(d.Errors.Message, sizeof d.Errors.Message - 1);
+        d.Errors.Message[std::min(refusal.size(), sizeof d.Errors.Message - 1)] = '\0';
+        jpeg_destroy_decompress(&d.Info);
+        return false;
+    }
     d.Info.out_color_space = JCS_RGB;
     d.Info.scale_num = source.Scaled ? ScaleEighths(d.Info, source.MinWidth, source.MinHeight) : 8;
     d.Info.scale_denom = 8;
@@ -95,11 +105,15 @@ bool Decode(const Source& source, Decoding& d)
 
 std::optional<ArgbImage> ReadJpeg(const std::string& path, std::string* error)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string refusal;
+    text::FileDescriptor opened = text::OpenRegularFile(path, &refusal);
+    std::FILE* file = opened.IsOpen() ? ::fdopen(opened.Get(), "rb") : nullptr;
     if (!file) {
-        *error = "Cannot read the picture \"" + path + "\": missing or unreadable";
+        *error = "Cannot read the picture \"" + path + "\": "
+            + (refusal.empty() ? "missing or unreadable" : "not a regular file");
         return std::nullopt;
     }
+    opened.Release(); // the stream owns it now
     auto decoding = std::make_unique<Decoding>();
     decoding->Errors.Message[0] = '\0';
     Source source;

@@ -1,6 +1,7 @@
 // A borderless child window that fills its parent, follows the parent's size and shows one picture.
 #include "platform/x11/ChildPictureWindow.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <poll.h>
@@ -37,10 +38,16 @@ std::unique_ptr<ChildPictureWindow> ChildPictureWindow::Create(unsigned long par
             return nullptr;
         }
     }
+    if (attributes.c_class == InputOnly) {
+        *error = "The window id " + std::to_string(parent) + " names an input-only window, which cannot show the picture.";
+        return nullptr;
+    }
     picture->visual_ = attributes.visual;
     picture->depth_ = attributes.depth;
     picture->width_ = attributes.width;
     picture->height_ = attributes.height;
+    picture->screenWidth_ = WidthOfScreen(attributes.screen);
+    picture->screenHeight_ = HeightOfScreen(attributes.screen);
 
     // No background: the picture is painted over whatever the box showed, without a blank flash.
     XSetWindowAttributes ours{};
@@ -59,6 +66,16 @@ ChildPictureWindow::~ChildPictureWindow()
 {
     if (image_)
         XDestroyImage(image_);
+}
+
+int ChildPictureWindow::Width() const
+{
+    return std::min(width_, screenWidth_);
+}
+
+int ChildPictureWindow::Height() const
+{
+    return std::min(height_, screenHeight_);
 }
 
 std::uint32_t ChildPictureWindow::PixelValue(std::uint32_t argb) const
@@ -81,18 +98,20 @@ void ChildPictureWindow::Show(const std::vector<std::uint32_t>& argb)
     if (image_)
         XDestroyImage(image_); // frees its pixels too
     image_ = nullptr;
-    if (argb.size() != static_cast<std::size_t>(width_) * height_ || argb.empty())
+    const int width = Width();
+    const int height = Height();
+    if (argb.size() != static_cast<std::size_t>(width) * height || argb.empty())
         return;
     ::Display* display = connection_.get();
     image_ = XCreateImage(display, visual_, static_cast<unsigned>(depth_), ZPixmap, 0, nullptr,
-        static_cast<unsigned>(width_), static_cast<unsigned>(height_), 32, 0);
+        static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
     if (!image_)
         return;
     // The image's own buffer, filled in the server's pixel layout; XDestroyImage frees it.
-    image_->data = static_cast<char*>(std::calloc(static_cast<std::size_t>(image_->bytes_per_line), height_));
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x)
-            XPutPixel(image_, x, y, PixelValue(argb[static_cast<std::size_t>(y) * width_ + x]));
+    image_->data = static_cast<char*>(std::calloc(static_cast<std::size_t>(image_->bytes_per_line), height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            XPutPixel(image_, x, y, PixelValue(argb[static_cast<std::size_t>(y) * width + x]));
     }
     Paint();
 }
@@ -103,7 +122,8 @@ void ChildPictureWindow::Paint()
         return;
     ::Display* display = connection_.get();
     GC gc = XCreateGC(display, window_, 0, nullptr);
-    XPutImage(display, window_, gc, image_, 0, 0, 0, 0, static_cast<unsigned>(width_), static_cast<unsigned>(height_));
+    XPutImage(display, window_, gc, image_, 0, 0, 0, 0, static_cast<unsigned>(image_->width),
+        static_cast<unsigned>(image_->height));
     XFreeGC(display, gc);
     XFlush(display);
 }

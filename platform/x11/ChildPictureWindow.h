@@ -24,9 +24,13 @@ public:
     ChildPictureWindow(const ChildPictureWindow&) = delete;
     ChildPictureWindow& operator=(const ChildPictureWindow&) = delete;
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    // argb holds Width() × Height() pixels, rows top to bottom; shown now and on every expose.
+    // The size the picture is shown at: the window's, but at most the screen's. A parent far larger
+    // than the screen (32000 × 32000) can never be seen whole, and a picture of its size would
+    // take gigabytes and minutes to make.
+    int Width() const;
+    int Height() const;
+    // argb holds Width() × Height() pixels, rows top to bottom; shown at the window's top left, now
+    // and on every expose.
     void Show(const std::vector<std::uint32_t>& argb);
     // Handles what the server reports, waiting at most timeoutMs for something to happen.
     Happening Wait(int timeoutMs);
@@ -43,6 +47,8 @@ private:
     int depth_ = 0;
     int width_ = 0;
     int height_ = 0;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
     XImage* image_ = nullptr;
 };
 
