@@ -107,7 +107,8 @@ void Display::HandleEvent(const SDL_Event& event)
 
 bool Display::TakeFullFrameRequest()
 {
-    return std::exchange(fullFrameDue_, false);
+    const bool hostRepaint = placement_->TakeHostRepaintRequest();
+    return std::exchange(fullFrameDue_, false) || hostRepaint;
 }
 
 // The first touch of each page of a large window's pixels can cost more than the drawing itself;

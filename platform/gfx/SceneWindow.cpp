@@ -191,4 +191,14 @@ void SceneWindow::FollowHost()
         SDL_SetWindowSize(window_, width, height);
 }
 
+bool SceneWindow::OnPrimaryMonitor() const
+{
+    return !hosted_ || hosted_->OnPrimaryMonitor();
+}
+
+bool SceneWindow::TakeHostRepaintRequest()
+{
+    return hosted_ && hosted_->TakeRepaintRequest();
+}
+
 } // namespace mironea::gfx

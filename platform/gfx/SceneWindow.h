@@ -28,6 +28,8 @@ public:
 
     SDL_Window* Window() { return window_; }
     bool Hosted() const { return hosted_ != nullptr; }
+    // Full screen the scene is on the primary monitor; inside a host, where the host's window was.
+    bool OnPrimaryMonitor() const;
     // Where the pointer is, asked of the X server, in the coordinates of the place this window was
     // given: a window manager still moving the window does not move it, only the mouse does.
     SDL_Point PointerInWindow() const;
@@ -37,6 +39,8 @@ public:
     void HoldInput();
     // Inside a host: takes the host window's size when it changed.
     void FollowHost();
+    // Inside a host: whether the window lost part of its picture since the last call.
+    bool TakeHostRepaintRequest();
 
 private:
     SceneWindow() = default;
