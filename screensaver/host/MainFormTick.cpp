@@ -17,8 +17,9 @@ void TMRNMainForm::ApplicationEvents1Idle()
     KeepInputLocked();
     display_->Placement().FollowHost();
 
+    // Without a sound output no music is chosen, so no title is shown for music that is not heard.
     if (music_->MusicSetUpDue(StartTime))
-        music_->MusicSetUp(settings::ReadMusicSettings(userDataFolder_));
+        music_->MusicSetUp(audio_->IsOpen() ? settings::ReadMusicSettings(userDataFolder_) : settings::MusicSettings{});
     music_->MusicWatch();
     game_->StepBlock();
     game_->PauseBlock();

@@ -1,6 +1,7 @@
 #include "screensaver/host/RunScreensaver.h"
 
 #include "screensaver/host/MainForm.h"
+#include "screensaver/host/StartupErrorBox.h"
 #include "screensaver/settings/IdleProgram.h"
 
 #include <SDL2/SDL.h>
@@ -14,9 +15,14 @@ namespace mironea::host {
 namespace {
 
 volatile std::sig_atomic_t closeSignalled = 0;
+volatile std::sig_atomic_t running = 0;
 
+// While the scene still loads (a large picture may take seconds to decode) nothing needs undoing:
+// the X server takes our windows with the connection.
 void OnCloseSignal(int)
 {
+    if (running == 0)
+        std::_Exit(0);
     closeSignalled = 1;
 }
 
@@ -44,7 +50,7 @@ void ReportStartupError(const std::string& message, bool hosted)
 {
     std::cerr << "Mironea: " << message << '\n';
     if (!hosted)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mironea", message.c_str(), nullptr);
+        ShowStartupErrorBox(message);
 }
 
 // For the start-up benchmark: end the process as soon as the first frame is on screen.
@@ -91,6 +97,7 @@ int RunScreensaver(std::optional<std::uint64_t> hostWindow)
         if (form.FormCreate(&error)) {
             form.FormShow();
             bool exitAfterFirstFrame = ExitAfterFirstFrame();
+            running = 1;
             while (!form.Closed()) {
                 form.ProcessMessages();
                 if (exitAfterFirstFrame && form.FramePresented())

@@ -172,9 +172,6 @@ void BackgroundMusic::WatchMidi()
     } else if (trackOpened_) {
         player_.Stop();
         player_.Play();
-    } else {
-        // The file could not be opened last time; try it afresh.
-        StartMidi();
     }
 }
 
@@ -212,14 +209,20 @@ void BackgroundMusic::StartMidi()
     state_.MidiPollTicks = 0;
 }
 
-// A file that cannot be opened plays nothing; the watch moves on or retries at its next look.
+// A file that cannot be opened plays nothing and is not tried again in this run (the decoder writes
+// lines of its own on every attempt); the watch moves on to the next track.
 void BackgroundMusic::OpenCurrentTrack()
 {
     player_.Close();
+    trackOpened_ = false;
+    if (failedTracks_.contains(state_.MusicFileName))
+        return;
     std::string error;
     trackOpened_ = player_.Open(state_.MusicFileName, &error);
-    if (!trackOpened_ && reportedFiles_.insert(state_.MusicFileName).second)
-        host_.ReportMusicError(error.empty() ? state_.MusicFileName + ": cannot be played" : error);
+    if (trackOpened_)
+        return;
+    failedTracks_.insert(state_.MusicFileName);
+    host_.ReportMusicError(error.empty() ? state_.MusicFileName + ": cannot be played" : error);
 }
 
 void BackgroundMusic::RenderTitle()

@@ -63,7 +63,7 @@ private:
     common::Random& random_;
     MusicState state_;
     bool trackOpened_ = false;
-    std::set<std::string> reportedFiles_;
+    std::set<std::string> failedTracks_; // tried once and said once in a run
     std::unique_ptr<TrackSearch> search_;
 };
 

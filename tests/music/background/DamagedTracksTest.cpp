@@ -1,4 +1,4 @@
-// Files that cannot be played: retried, said once, and never in the way of the others.
+// Files that cannot be played: tried once in a run, said once, and never in the way of the others.
 #include "BackgroundMusicFixture.h"
 
 #include <vector>
@@ -6,29 +6,21 @@
 namespace mironea::music::test {
 namespace {
 
-TEST_F(BackgroundMusicTest, DamagedSingleFileIsRetriedAfterASecondAndReportedOnce)
+// The decoder writes its own lines on every attempt: an only track that is damaged would fill the
+// log for as long as the screensaver runs.
+class DamagedOnlyTrack : public BackgroundMusicTest, public testing::WithParamInterface<const char*> { };
+
+TEST_P(DamagedOnlyTrack, IsTriedOnceInARunAndReportedOnce)
 {
-    std::string song = folder.AddFile("broken.mp3");
+    std::string song = folder.AddFile(GetParam());
     player.damaged.insert(song);
     PlayOneFile(song);
-    WatchAt(SetUpTime + 1000);
-    EXPECT_EQ(player.Opened().size(), 1u);
-    WatchAt(SetUpTime + 1001);
-    EXPECT_EQ(player.Opened().size(), 2u);
     RunTicks(41 * 9);
-    EXPECT_EQ(player.Opened().size(), 11u) << "one attempt on every 41st tick, the first past a second";
-    EXPECT_TRUE(music.MusicOn());
+    EXPECT_EQ(player.Opened().size(), 1u);
     EXPECT_EQ(host.errors.size(), 1u);
 }
 
-TEST_F(BackgroundMusicTest, DamagedSingleMidiIsOpenedAfreshAtTheNextPoll)
-{
-    std::string song = folder.AddFile("broken.mid");
-    player.damaged.insert(song);
-    PlayOneFile(song);
-    RunTicks(40);
-    EXPECT_EQ(player.Opened().size(), 2u);
-}
+INSTANTIATE_TEST_SUITE_P(Mp3AndMidi, DamagedOnlyTrack, testing::Values("broken.mp3", "broken.mid"));
 
 TEST_F(BackgroundMusicTest, DamagedTracksDoNotStopRandomPlay)
 {
