@@ -17,6 +17,8 @@ struct ChosenFont {
     std::uint8_t Style = 0; // bold and italic bits of "Font.dat"
 };
 
+enum class Answer { Yes, No, Cancel };
+
 class DialogServices {
 public:
     virtual ~DialogServices() = default;
@@ -29,6 +31,8 @@ public:
 
     // A plain box with one OK button; "\r" breaks the line.
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // A question with the buttons はい, いいえ and キャンセル; closing the box is キャンセル.
+    virtual Answer Ask(QWidget* parent, const QString& text) = 0;
     // Hands a file or a web address to the desktop and returns at once; failed runs later, on the
     // dialog's thread, when the desktop could not open it. Nothing runs once parent is gone.
     virtual void OpenWithDesktop(QWidget* parent, const std::string& target, std::function<void()> failed) = 0;

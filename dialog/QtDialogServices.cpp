@@ -73,6 +73,21 @@ void QtDialogServices::OpenWithDesktop(QWidget* parent, const std::string& targe
     OpenWithDesktopLater(parent, target, std::move(failed));
 }
 
+Answer QtDialogServices::Ask(QWidget* parent, const QString& text)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle("Mironea");
+    box.setText(QString(text).replace('\r', '\n'));
+    box.setIcon(QMessageBox::Question);
+    QAbstractButton* yes = box.addButton("はい", QMessageBox::YesRole);
+    QAbstractButton* no = box.addButton("いいえ", QMessageBox::NoRole);
+    box.setEscapeButton(box.addButton("キャンセル", QMessageBox::RejectRole));
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Answer::Yes;
+    return box.clickedButton() == no ? Answer::No : Answer::Cancel;
+}
+
 void ShowPlainMessage(QWidget* parent, const QString& text)
 {
     QMessageBox box(parent);

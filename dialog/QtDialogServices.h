@@ -11,6 +11,7 @@ public:
     std::optional<QString> ChooseMusicFolder(QWidget* parent) override;
     std::optional<ChosenFont> ChooseFont(QWidget* parent) override;
     void ShowMessage(QWidget* parent, const QString& text) override;
+    Answer Ask(QWidget* parent, const QString& text) override;
     void OpenWithDesktop(QWidget* parent, const std::string& target, std::function<void()> failed) override;
 
 private:

@@ -245,6 +245,8 @@ bool TMRNSetteiForm::eventFilter(QObject* watched, QEvent* event)
 
 void TMRNSetteiForm::BtnOKClick()
 {
+    if (!TypedPasswordSettled())
+        return;
     DialogSettings settings;
     settings.Speed = TrackBarSpeed->value();
     settings.KaitoMode = KaitoModeItems->checkedId();

@@ -52,6 +52,7 @@ public:
     QLabel* LblKakuninchu;
     QCheckBox* CheckBoxPassWord;
     QLabel* LblPassWord;
+    QLabel* LblPassWordHint; // what to do while the box is ticked and nothing is registered
     QLineEdit* EditPassWord;
     QPushButton* BtnPassWord;
     QPushButton* BtnHelp;
@@ -101,6 +102,8 @@ private:
     void CheckBoxPassWordClick(bool ticked);
     void EditPassWordChange(const QString& text);
     void BtnPassWordClick();
+    void ShowPassWordHint();
+    bool TypedPasswordSettled();
 
     void CreateIdleStartRow();
     void ConnectIdleStartRow();

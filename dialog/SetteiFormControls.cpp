@@ -175,6 +175,10 @@ void TMRNSetteiForm::CreateControls()
     SetTextColour(BtnPassWord, Red);
     BtnPassWord->setEnabled(false);
     BtnPassWord->hide();
+    LblPassWordHint = PlaceLabel(this, "パスワードを入力して「登録」を押してください。", 8, 314, 12, Red);
+    LblPassWordHint->setWordWrap(true);
+    LblPassWordHint->setFixedSize(165, 34);
+    LblPassWordHint->hide();
 
     BtnHelp = PlaceButton(this, "ヘルプを見る", 8, 274, 137, 33, 13);
     BtnOK = PlaceButton(this, "ＯＫ", 174, 274, 137, 33, 21);

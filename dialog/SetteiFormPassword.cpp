@@ -22,7 +22,9 @@ void TMRNSetteiForm::CheckBoxPassWordClick(bool ticked)
         BtnPassWord->show();
         EditPassWord->setText(QString(registeredChrCount_, '*'));
         BtnOK->setEnabled(registeredChrCount_ > 0);
+        ShowPassWordHint();
     } else {
+        LblPassWordHint->hide();
         LblPassWord->hide();
         EditPassWord->hide();
         BtnPassWord->setEnabled(false);
@@ -61,6 +63,38 @@ void TMRNSetteiForm::BtnPassWordClick()
     EditPassWord->setText(QString(PassWordChrCount, '*'));
     BtnPassWord->setEnabled(false);
     BtnOK->setEnabled(true);
+    ShowPassWordHint();
+}
+
+// OK is greyed while nothing is registered: the hint says why.
+void TMRNSetteiForm::ShowPassWordHint()
+{
+    LblPassWordHint->setVisible(CheckBoxPassWord->isChecked() && registeredChrCount_ == 0);
+}
+
+// A new password typed over a registered one is not dropped silently on OK: the user registers
+// it, keeps the old one, or goes back. False when the dialog stays open.
+bool TMRNSetteiForm::TypedPasswordSettled()
+{
+    const QString text = EditPassWord->text();
+    if (!CheckBoxPassWord->isChecked() || registeredChrCount_ == 0 || text.isEmpty()
+        || text == QString(registeredChrCount_, '*'))
+        return true;
+    if (!BtnPassWord->isEnabled()) {
+        ShowMessage("入力したパスワードは使えない文字を含むため、登録していません。\r登録済みのパスワードのままです。");
+        return true;
+    }
+    switch (services_.Ask(this, "入力したパスワードはまだ登録されていません。\r登録してから閉じますか？\r"
+                                "（「いいえ」では登録済みのパスワードのままです。）")) {
+    case Answer::Yes:
+        BtnPassWordClick();
+        return !BtnPassWord->isEnabled(); // a registration that failed keeps the dialog open
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 } // namespace mironea::settings

@@ -29,6 +29,11 @@ public:
     }
     std::optional<ChosenFont> ChooseFont(QWidget*) override { return font; }
     void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+    Answer Ask(QWidget*, const QString& text) override
+    {
+        questions << text;
+        return answer;
+    }
     void OpenWithDesktop(QWidget* parent, const std::string& target, std::function<void()> failed) override
     {
         opened.push_back(target);
@@ -42,12 +47,14 @@ public:
     std::optional<QString> musicFolder;
     std::optional<ChosenFont> font;
     std::function<void()> whileChoosingFolder;
+    Answer answer = Answer::Cancel;
     bool opens = true;
     bool realDesktop = false; // xdg-open from the PATH, waited for as the dialog does
 
     int fileDialogs = 0;
     int folderDialogs = 0;
     QStringList messages;
+    QStringList questions;
     std::vector<std::string> opened;
 };
 

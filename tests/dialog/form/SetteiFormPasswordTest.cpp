@@ -20,6 +20,10 @@ private slots:
     void PasswordStates();
     void RegistrationIsWrittenAtOnceAndSurvivesCancel();
     void FailedRegistrationKeepsTheTypedPassword();
+    void HintWhileNothingIsRegistered_data();
+    void HintWhileNothingIsRegistered();
+    void OkWithANewPasswordTyped_data();
+    void OkWithANewPasswordTyped();
 };
 
 void SetteiFormPasswordTest::PasswordStates_data()
@@ -126,6 +130,77 @@ void SetteiFormPasswordTest::FailedRegistrationKeepsTheTypedPassword()
     QVERIFY(form.BtnPassWord->isEnabled());
     QVERIFY(!form.BtnOK->isEnabled());
     QCOMPARE(d.ReadUserFile("Settei.ini"), std::string("[Speed]\nValue=3\n"));
+}
+
+void SetteiFormPasswordTest::HintWhileNothingIsRegistered_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("registerFirst");
+    QTest::addColumn<bool>("untick");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("ticked, none registered") << "" << false << false << true;
+    QTest::newRow("registered") << "" << true << false << false;
+    QTest::newRow("unticked") << "" << false << true << false;
+    QTest::newRow("stored 4") << "[PassWord]\nChrCount=4\nSalt=00\nHash=00\n" << false << false << false;
+}
+
+void SetteiFormPasswordTest::HintWhileNothingIsRegistered()
+{
+    QFETCH(QString, ini);
+    QFETCH(bool, registerFirst);
+    QFETCH(bool, untick);
+    QFETCH(bool, hint);
+    Dialog d;
+    if (!ini.isEmpty())
+        d.WriteUserFile("Settei.ini", ini.toStdString());
+    TMRNSetteiForm& form = d.Open();
+    QVERIFY(!Shown(form.LblPassWordHint));
+    d.Click(form.CheckBoxPassWord);
+    if (registerFirst) {
+        QTest::keyClicks(form.EditPassWord, "Ab3!");
+        d.Click(form.BtnPassWord);
+    }
+    if (untick)
+        d.Click(form.CheckBoxPassWord);
+    QCOMPARE(Shown(form.LblPassWordHint), hint);
+    QCOMPARE(form.LblPassWordHint->text(), QString("パスワードを入力して「登録」を押してください。"));
+}
+
+void SetteiFormPasswordTest::OkWithANewPasswordTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // Answer
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("chrCount"); // as stored afterwards
+    QTest::newRow("register it") << "Snail9" << int(Answer::Yes) << true << true << "ChrCount=6\n";
+    QTest::newRow("keep the old one") << "Snail9" << int(Answer::No) << true << true << "ChrCount=4\n";
+    QTest::newRow("go back") << "Snail9" << int(Answer::Cancel) << true << false << "ChrCount=4\n";
+    QTest::newRow("not a password: said") << "ab c" << int(Answer::Yes) << false << true << "ChrCount=4\n";
+    QTest::newRow("the registered row") << "" << int(Answer::Yes) << false << true << "ChrCount=4\n";
+}
+
+void SetteiFormPasswordTest::OkWithANewPasswordTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(QString, chrCount);
+    Dialog d;
+    d.WriteUserFile("Settei.ini", "[PassWord]\nUse=1\nChrCount=4\nSalt=00\nHash=00\n");
+    d.services.answer = Answer(answer);
+    TMRNSetteiForm& form = d.Open();
+    if (!typed.isEmpty()) {
+        form.EditPassWord->clear();
+        QTest::keyClicks(form.EditPassWord, typed);
+    }
+    d.Click(form.BtnOK);
+    QCOMPARE(d.services.questions.size(), asked ? 1 : 0);
+    QCOMPARE(d.services.messages.size(), !asked && !typed.isEmpty() ? 1 : 0);
+    QCOMPARE(form.result() == QDialog::Accepted, closed);
+    const std::string ini = d.ReadUserFile("Settei.ini");
+    QVERIFY2(ini.find(chrCount.toStdString()) != std::string::npos, ini.c_str());
 }
 
 QTEST_MAIN(SetteiFormPasswordTest)
