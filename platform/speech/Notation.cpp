@@ -128,11 +128,14 @@ Utterance ParseNotation(const std::u16string& text)
         }
         const char16_t character = rest.front();
         switch (character) {
-        case u'\'':
+        case u'\'': // a Japanese input method types the sign as ’ or ＇
+        case u'’':
+        case u'＇':
             if (!builder.MarkAccent())
                 builder.Skip(position, character, SkipReason::NoMoraToAccent);
             break;
         case u'/':
+        case u'／':
             builder.EndPhrase();
             break;
         case u'、':

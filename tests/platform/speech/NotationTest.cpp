@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, NotationParse,
             u"きゃしゅちょにゃひゅみょりゃぎゅじょびゃぴゅぢゃ", "kya-shu-cho-nya-hyu-myo-rya-gyu-jo-bya-pyu-ja"},
         NotationCase{u"ふぁいる/てぃー/でゅえっと/ヴァイオリン", "fa-i-ru / ti-i / dyu-e-cl-to / va-i-o-ri-N"},
         NotationCase{u"じぢずづをゐ", "ji-ji-zu-zu-o-i"}, NotationCase{u"そー'です/か？", "so-o'-de-su / ka?"},
+        NotationCase{u"ね’こに／こ＇ばん", "ne'-ko-ni / ko'-ba-N"}, // as an input method types the signs
         NotationCase{u"いく?くる'", "i-ku? | ku-ru'"}, NotationCase{u"漢字abc おに'に!", "o-ni'-ni"},
         NotationCase{u"//おに//に、、。かな", "o-ni / ni | ka-na"}, NotationCase{u"か'な'ぼー", "ka'-na-bo-o"},
         NotationCase{u"'かな", "ka-na"}, NotationCase{u"かんー/かっー/ーか", "ka-N / ka-cl / ka"},
