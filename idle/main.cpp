@@ -3,6 +3,7 @@
 #include "idle/IdleOptions.h"
 #include "idle/XscreensaverSetup.h"
 #include "platform/folders/Folders.h"
+#include "platform/process/StandardStreams.h"
 #include "platform/shell/InstanceLock.h"
 #include "screensaver/settings/IdleProgram.h"
 
@@ -14,6 +15,7 @@ using namespace mironea;
 
 int main(int argc, char** argv)
 {
+    process::OpenStandardStreams();
     std::string error;
     const auto options = idle::ParseIdleOptions({argv + 1, argv + argc}, &error);
     if (!options) {
