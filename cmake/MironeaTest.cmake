@@ -26,7 +26,7 @@ endfunction()
 # mironea_screen_test(NAME name [SCRIPT script] [SCREEN WxH] [OPENBOX] [TIMEOUT seconds]): runs SCRIPT.sh
 # (default NAME.sh) beside the calling CMakeLists.txt against the distribution folder, on an X server
 # of its own with a screen of SCREEN (default 800x600), under the openbox window manager when OPENBOX
-# is given, one screen test at a time.
+# is given, one screen test at a time. They test X11: a Wayland desktop around them is not used.
 function(mironea_screen_test)
   cmake_parse_arguments(S "OPENBOX" "NAME;SCRIPT;SCREEN;TIMEOUT" "" ${ARGN})
   if(NOT S_TIMEOUT)
@@ -44,7 +44,7 @@ function(mironea_screen_test)
   endif()
   # -noreset: the server keeps what a test set up (monitors) when its last client leaves.
   add_test(NAME screen_${S_NAME}
-    COMMAND env MIRONEA_TEST_WM=${window_manager}
+    COMMAND env -u WAYLAND_DISPLAY MIRONEA_TEST_WM=${window_manager}
             xvfb-run -a -s "-noreset -screen 0 ${S_SCREEN}x24" bash ${CMAKE_CURRENT_SOURCE_DIR}/${S_SCRIPT}.sh
             ${MIRONEA_DIST_DIR} $<TARGET_FILE_DIR:scenecheck>)
   set_tests_properties(screen_${S_NAME} PROPERTIES RUN_SERIAL TRUE TIMEOUT ${S_TIMEOUT})

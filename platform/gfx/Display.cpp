@@ -1,11 +1,16 @@
-// The scene's window and the pixels that each frame is drawn into, sent to the X server where they changed.
+// The scene's window and the pixels that each frame is drawn into, sent to the display server where they changed.
 #include "platform/gfx/Display.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <utility>
 
+#include <poll.h>
+
+#include "platform/gfx/DisplayServer.h"
 #include "platform/gfx/SceneFit.h"
+#include "platform/wayland/ScenePresenter.h"
 
 namespace mironea::gfx {
 
@@ -41,6 +46,37 @@ std::string NoDisplayMessage()
 
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string* error)
 {
+    std::unique_ptr<Display> display(new Display());
+    if (ChooseDisplayServer(options) == DisplayServer::Wayland) {
+        if (display->OpenWayland(error))
+            return display;
+        // XWayland may still show the scene.
+        std::cerr << "Mironea: " << *error << "; trying X11\n";
+        display = std::unique_ptr<Display>(new Display());
+    }
+    if (!display->OpenX11(options, error))
+        return nullptr;
+    return display;
+}
+
+// SDL keeps only the event queue: the surfaces and the seat are ours.
+bool Display::OpenWayland(std::string* error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        *error = std::string("Cannot start SDL's events: ") + SDL_GetError();
+        return false;
+    }
+    wayland_ = wayland::ScenePresenter::Open(error);
+    if (!wayland_) {
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        *error = "Cannot show the scene on Wayland: " + *error;
+        return false;
+    }
+    return true;
+}
+
+bool Display::OpenX11(const DisplayOptions& options, std::string* error)
+{
     // The desktop's own screensaver and blanking stay away while the scene runs; inside a host's
     // window the host is the screensaver.
     const bool hosted = options.HostWindow.has_value();
@@ -49,30 +85,37 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     KeepTheWindowsPixelsInMemory();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("Cannot open the display: ") + SDL_GetError();
-        return nullptr;
+        return false;
     }
     if (DrawsUnseen(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         *error = NoDisplayMessage();
-        return nullptr;
+        return false;
     }
-    std::unique_ptr<Display> display(new Display());
-    display->placement_ = SceneWindow::Open(options, error);
-    if (!display->placement_)
-        return nullptr;
-    display->window_ = display->placement_->Window();
-    display->TouchCanvasAhead();
+    placement_ = SceneWindow::Open(options, error);
+    if (!placement_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    window_ = placement_->Window();
+    TouchCanvasAhead();
     if (!allowBlanking)
         SDL_DisableScreenSaver();
-    return display;
+    return true;
 }
 
 Display::~Display()
 {
     if (canvasTouched_.valid())
         canvasTouched_.wait();
-    placement_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (wayland_) {
+        wayland_.reset();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+    if (placement_) {
+        placement_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 namespace {
@@ -99,6 +142,29 @@ bool LosesThePicture(const SDL_Event& event)
 
 } // namespace
 
+bool Display::PollEvent(SDL_Event* event)
+{
+    if (SDL_PollEvent(event))
+        return true;
+    if (!wayland_ || lost_)
+        return false;
+    lost_ = !wayland_->Dispatch();
+    if (lost_)
+        std::cerr << "Mironea: the Wayland compositor closed the connection\n";
+    return SDL_PollEvent(event);
+}
+
+bool Display::WaitEvent(SDL_Event* event, int timeoutMs)
+{
+    if (!wayland_ || lost_)
+        return SDL_WaitEventTimeout(event, timeoutMs) != 0;
+    if (SDL_PollEvent(event))
+        return true;
+    pollfd compositor{.fd = wayland_->Fd(), .events = POLLIN, .revents = 0};
+    poll(&compositor, 1, timeoutMs);
+    return PollEvent(event);
+}
+
 void Display::HandleEvent(const SDL_Event& event)
 {
     if (LosesThePicture(event))
@@ -107,8 +173,9 @@ void Display::HandleEvent(const SDL_Event& event)
 
 bool Display::TakeFullFrameRequest()
 {
-    const bool hostRepaint = placement_->TakeHostRepaintRequest();
-    return std::exchange(fullFrameDue_, false) || hostRepaint;
+    const bool hostRepaint = placement_ && placement_->TakeHostRepaintRequest();
+    const bool surfaceReplaced = wayland_ && wayland_->TakeFullFrameRequest();
+    return std::exchange(fullFrameDue_, false) || hostRepaint || surfaceReplaced;
 }
 
 // The first touch of each page of a large window's pixels can cost more than the drawing itself;
@@ -124,6 +191,8 @@ void Display::TouchCanvasAhead()
 
 SDL_Surface* Display::Canvas()
 {
+    if (wayland_)
+        return wayland_->Canvas();
     if (canvasTouched_.valid())
         canvasTouched_.get();
     return SDL_GetWindowSurface(window_);
@@ -136,6 +205,10 @@ SDL_Rect Display::SceneArea(const SDL_Surface& canvas)
 
 void Display::Present(const std::vector<SDL_Rect>& areas)
 {
+    if (wayland_) {
+        wayland_->Present(areas);
+        return;
+    }
     if (!areas.empty())
         SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }
@@ -144,23 +217,65 @@ SDL_Point Display::ToScene(int windowX, int windowY) const
 {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
+    if (wayland_) {
+        if (const SDL_Surface* canvas = wayland_->Canvas()) {
+            width = canvas->w;
+            height = canvas->h;
+        }
+    } else {
+        SDL_GetWindowSize(window_, &width, &height);
+    }
     return WindowToScene(FitScene(width, height), windowX, windowY);
 }
 
-void Display::Hide()
+SDL_Point Display::PointerInWindow(const SDL_MouseMotionEvent& motion) const
 {
-    SDL_HideWindow(window_);
+    if (wayland_)
+        return SDL_Point{motion.x, motion.y};
+    return placement_->PointerInWindow();
 }
 
+bool Display::NextCoverPointerMove(SDL_Point* windowPoint)
+{
+    return placement_ && placement_->NextCoverPointerMove(windowPoint);
+}
+
+void Display::HoldInput()
+{
+    if (placement_)
+        placement_->HoldInput();
+}
+
+bool Display::OnPrimaryMonitor() const
+{
+    return !placement_ || placement_->OnPrimaryMonitor();
+}
+
+void Display::FollowHost()
+{
+    if (placement_)
+        placement_->FollowHost();
+}
+
+// On Wayland the surfaces go with the presenter.
+void Display::Hide()
+{
+    if (wayland_)
+        wayland_.reset();
+    else
+        SDL_HideWindow(window_);
+}
+
+// A Wayland pointer shows no cursor over our surfaces from the moment it enters them.
 void Display::ShowCursor(bool visible)
 {
-    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    if (!wayland_)
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 std::uint32_t Display::WindowId() const
 {
-    return SDL_GetWindowID(window_);
+    return window_ ? SDL_GetWindowID(window_) : 0;
 }
 
 } // namespace mironea::gfx

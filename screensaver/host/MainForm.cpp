@@ -54,7 +54,7 @@ bool TMRNMainForm::FormCreate(std::string* error)
 bool TMRNMainForm::LoadSoundEffects(std::string* error)
 {
     // One instance per monitor under a host: only the one on the primary monitor sounds.
-    const bool sounds = display_->Placement().OnPrimaryMonitor();
+    const bool sounds = display_->OnPrimaryMonitor();
     if (!sounds)
         std::fprintf(stderr, "Mironea: not on the primary monitor; the instance there plays the sound, this one is silent.\n");
     audio_ = std::make_unique<audio::AudioDevice>(sounds);

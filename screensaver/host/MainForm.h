@@ -51,8 +51,12 @@ public:
 
     // Every window and input event goes through here.
     void HandleEvent(const SDL_Event& event);
-    // A close request from outside the window (SIGTERM, SIGINT).
+    // A close request from outside the window (SIGTERM, SIGINT, the display server gone).
     void RequestClose() { Close(); }
+    // The next event, waiting up to timeoutMs; false when none came.
+    bool WaitForEvent(SDL_Event* event, int timeoutMs) { return display_->WaitEvent(event, timeoutMs); }
+    // Nothing can be shown any more: the Wayland compositor went away.
+    bool DisplayLost() const { return display_->Lost(); }
     bool Closed() const { return closed_; }
     // Milliseconds until the next tick is due; 0 when it is due now.
     std::uint32_t MillisecondsToNextTick() const;

@@ -22,10 +22,10 @@ void TMRNMainForm::HandleEvent(const SDL_Event& event)
             FormKeyPress(static_cast<unsigned char>(*c));
         break;
     case SDL_MOUSEMOTION: {
-        // The event's own position is relative to the window, which a window manager may still be
-        // placing when the first one arrives; a window appearing over the pointer and going again
-        // then brings a second one far from the first though the mouse never moved.
-        const SDL_Point pointer = display_->Placement().PointerInWindow();
+        // On X11 the event's own position is relative to the window, which a window manager may
+        // still be placing when the first one arrives; a window appearing over the pointer and
+        // going again then brings a second one far from the first though the mouse never moved.
+        const SDL_Point pointer = display_->PointerInWindow(event.motion);
         FormMouseMove(pointer.x, pointer.y);
         break;
     }
@@ -68,7 +68,7 @@ void TMRNMainForm::FormMouseMove(int windowX, int windowY)
 void TMRNMainForm::KeepInputLocked()
 {
     if (!Hosted() && exitRules_->LocksInput())
-        display_->Placement().HoldInput();
+        display_->HoldInput();
 }
 
 void TMRNMainForm::WindowCloseRequested()

@@ -16,11 +16,11 @@ std::uint32_t TMRNMainForm::Now()
 void TMRNMainForm::ProcessMessages()
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (display_->PollEvent(&event))
         HandleEvent(event);
     // The monitors beside the scene's report the pointer through their covers.
     SDL_Point point;
-    while (display_->Placement().NextCoverPointerMove(&point))
+    while (display_->NextCoverPointerMove(&point))
         FormMouseMove(point.x, point.y);
 }
 

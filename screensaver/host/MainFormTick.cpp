@@ -15,7 +15,7 @@ void TMRNMainForm::ApplicationEvents1Idle()
     if (tickTrace_)
         tickTrace_->TickStarted();
     KeepInputLocked();
-    display_->Placement().FollowHost();
+    display_->FollowHost();
 
     // Without a sound output no music is chosen, so no title is shown for music that is not heard.
     if (music_->MusicSetUpDue(StartTime))

@@ -65,7 +65,7 @@ void WaitForNextTick(TMRNMainForm& form)
 {
     std::uint32_t wait = form.MillisecondsToNextTick();
     SDL_Event event;
-    if (wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait)))
+    if (wait > 0 && form.WaitForEvent(&event, static_cast<int>(wait)))
         form.HandleEvent(event);
 }
 
@@ -102,7 +102,7 @@ int RunScreensaver(std::optional<std::uint64_t> hostWindow)
                 form.ProcessMessages();
                 if (exitAfterFirstFrame && form.FramePresented())
                     std::_Exit(0);
-                if (closeSignalled != 0)
+                if (closeSignalled != 0 || form.DisplayLost())
                     form.RequestClose();
                 form.ApplicationEvents1Idle();
                 WaitForNextTick(form);

@@ -104,7 +104,7 @@ TEST(Display, ShowsTheSceneOnThePrimaryMonitorAndCoversTheOther)
     XWarpPointer(x.get(), None, root, 0, 0, 0, 0, 10, 20);
     XSync(x.get(), False);
     SDL_Point point{0, 0};
-    for (int i = 0; i < 200 && !display->Placement().NextCoverPointerMove(&point); ++i)
+    for (int i = 0; i < 200 && !display->NextCoverPointerMove(&point); ++i)
         SDL_Delay(10);
     EXPECT_EQ(point.x, 10 - right.x);
     EXPECT_EQ(point.y, 20);
