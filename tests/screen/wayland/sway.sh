@@ -1,0 +1,20 @@
+# The scene natively on sway (headless, two outputs and a third added during the run): the layer
+# shell overlay covers every output, the scene on the first one, keys and pointer end it.
+# Usage: sway.sh DIST_DIR TOOLS_DIR. sway refuses to run as root: as root the check runs as a user
+# made for the run. Skipped (77) without sway, grim or wtype.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in sway swaymsg swaybg grim wtype; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+
+if [ "$(id -u)" -ne 0 ]; then
+    exec bash "$here/under-sway.sh" "$1" "$2"
+fi
+
+user=mironea-19a-sway-$$
+useradd --create-home --shell /bin/bash "$user"
+# Everything the user started goes with it.
+trap 'pkill -KILL -u "$user" 2>/dev/null || true; userdel --remove "$user" 2>/dev/null || true' EXIT
+runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="/home/$user" USER="$user" \
+    bash "$here/under-sway.sh" "$1" "$2"

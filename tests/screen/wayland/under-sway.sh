@@ -1,0 +1,113 @@
+# The checks of sway.sh, as a user that may run sway.
+source "$(dirname "$0")/wayland-lib.sh" "$@"
+
+export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
+# A blue wallpaper: an output left uncovered shows it, a covered one is black.
+cat >"$WORK/sway.conf" <<'CONF'
+output HEADLESS-1 resolution 1920x1080 position 0 0
+output HEADLESS-2 resolution 1024x768 position 1920 0
+output HEADLESS-3 resolution 800x600 position 2944 0
+output * bg #336699 solid_color
+CONF
+sway -c "$WORK/sway.conf" >"$WORK/compositor.log" 2>&1 &
+COMPOSITOR_PID=$!
+wait_for_wayland_socket
+export SWAYSOCK
+SWAYSOCK=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n 1)
+swaymsg create_output >/dev/null
+
+# A headless sway has no input devices. A wtype that only waits keeps a keyboard on the seat, so
+# that the screensaver has its wl_keyboard before each later wtype types (a wtype alone brings its
+# keyboard and takes it away with its keys); the test's tool gives a pointer that sway's cursor
+# commands move.
+wtype -s 3600000 &
+HELPER_PIDS+=($!)
+for _ in $(seq 600); do swaymsg -t get_inputs | grep -q '"type": "keyboard"' && break; sleep 0.1; done
+swaymsg -t get_inputs | grep -q '"type": "keyboard"' || fail "wtype's keyboard did not appear"
+mkfifo "$WORK/pointer.in"
+"$TOOLS/virtualpointer" <"$WORK/pointer.in" >"$WORK/pointer.out" 2>&1 &
+HELPER_PIDS+=($!)
+exec 4>"$WORK/pointer.in"
+for _ in $(seq 600); do grep -q ready "$WORK/pointer.out" && break; sleep 0.1; done
+grep -q ready "$WORK/pointer.out" || fail "no virtual pointer: $(cat "$WORK/pointer.out")"
+pointer_to() { swaymsg seat seat0 cursor set "$1" "$2" >/dev/null; }
+
+SCENE_OUTPUT=HEADLESS-1
+shoot_output() { grim -o "$1" "$2" 2>/dev/null; }
+scene_area 0 0 1920 1080
+
+# Shown only once both outputs are there and painted: the wallpaper first.
+wallpaper_on() { shoot_output "$1" "$WORK/wallpaper-$1.png" && [ "$(lit_pixels "$WORK/wallpaper-$1.png")" -gt 0 ]; }
+for _ in $(seq 600); do wallpaper_on HEADLESS-2 && break; sleep 0.1; done
+wallpaper_on HEADLESS-2 || fail "the second output never showed its wallpaper"
+
+# Every collected character is a known one (as in the X11 fit test).
+mkdir -p "$(user_data)"
+{
+    for line in $(seq 17); do echo "header line $line"; done
+    for n in $(seq 40); do printf '湯%s\nゆゆゆゆゆ\nゆ'"'"'ゆゆゆゆ\n' "$n"; done
+} >"$(user_data)/追加する言葉.txt"
+printf '[TuikaYusen]\nValue=1\n' >"$(user_data)/Settei.ini"
+
+# --- The scene on the first output, the second black, text at the output's own pixel size.
+# The pointer rests at the first output's centre: where it is when the scene appears is where the
+# mouse rests for the exit rules.
+pointer_to 960 540
+start_screensaver
+wait_for_scene board
+grep -q 'trying X11' "$WORK/stderr" && fail "the screensaver fell back to X11"
+shoot_output HEADLESS-2 "$WORK/second.png"
+[ "$(lit_pixels "$WORK/second.png")" -eq 0 ] || fail "the second output is not black"
+bars=$(( $(check_screen board bright 0 0 "$FIT_X" 1080 1) + $(check_screen board bright $(( FIT_X + FIT_W )) 0 "$FIT_X" 1080 1) ))
+[ "$bars" -eq 0 ] || fail "$bars lit pixels in the black bars"
+
+collected_text() { check "$1" bright 2 3 500 24 170; }
+landed() { [ "$(collected_text "$1")" -gt 20 ]; }
+wait_for_screen 30 line landed || fail "no character reached the collected line"
+read -r line_x line_y < <(scene_to_screen 2 3)
+scale=$(awk -v w="$FIT_W" 'BEGIN { print w / 800 }')
+"$TOOLS/glyphcheck" "$scale" ゆ "$WORK/direct.ppm" "$WORK/stretched.ppm" || fail "glyphcheck failed"
+read -r direct dx dy < <(check_screen line match "$WORK/direct.ppm" "$line_x" "$line_y" 2)
+read -r stretched _ _ < <(check_screen line match "$WORK/stretched.ppm" "$line_x" "$line_y" 2)
+awk -v d="$direct" -v s="$stretched" 'BEGIN { exit !(d >= 0.98 && d - s >= 0.05) }' ||
+    fail "the collected line's glyph matches the direct drawing by $direct, the stretched one by $stretched"
+echo "glyph: direct $direct (at $dx,$dy), stretched $stretched"
+
+# --- An output added during the run is covered: black, and the pointer moving onto it is seen.
+swaymsg create_output >/dev/null
+covered() { shoot_output HEADLESS-3 "$WORK/third.png" && [ "$(lit_pixels "$WORK/third.png")" -eq 0 ]; }
+for _ in $(seq 300); do covered && break; sleep 0.1; done
+covered || fail "the output added during the run is not black"
+# A move within 10 scene pixels does not count.
+pointer_to 965 540
+expect_running "a pointer move of 5 pixels"
+pointer_to 3344 300
+expect_ended "the pointer moving onto the output added during the run"
+
+# --- A key ends it.
+start_screensaver
+wait_for_scene keys
+wtype a
+expect_ended "the key a"
+
+# --- A pointer move on the scene's output ends it: 36 output pixels are 20 scene pixels.
+pointer_to 960 540
+start_screensaver
+wait_for_scene mouse
+pointer_to 996 540
+expect_ended "a pointer move"
+
+# --- Password mode: only Delete and the password end it.
+"$TOOLS/setpassword" "$(user_data)" 'Snail-9' || fail "the password could not be registered"
+start_screensaver
+wait_for_scene password
+pointer_to 500 500
+pointer_to 900 100
+wtype a -k Escape -k Return 'Snail-9'
+expect_running "input in password mode"
+wtype -k Delete 'xSnail-9'
+expect_running "Delete and a wrong password"
+wtype -k Delete 'Snail-9'
+expect_ended "Delete and the password"
+
+echo "ok: sway headless: scene on HEADLESS-1 at 1920x1080, the others black, keys, pointer, password"
