@@ -33,6 +33,15 @@ cpu_percent() {
     awk -v t=$(( after - before )) -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
 }
 
+# cpu_split SECONDS PID1 PID2: the share of one core each of two processes used over the same SECONDS.
+cpu_split() {
+    local seconds=$1 a=$2 b=$3 a0 b0
+    a0=$(cpu_ticks "$a"); b0=$(cpu_ticks "$b")
+    sleep "$seconds"
+    awk -v a=$(( $(cpu_ticks "$a") - a0 )) -v b=$(( $(cpu_ticks "$b") - b0 )) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+        'BEGIN { printf "%.1f %.1f\n", 100 * a / hz / s, 100 * b / hz / s }'
+}
+
 # The process's resident memory now and at its peak, in MB.
 rss_mb() { awk '/^VmRSS|^VmHWM/ { printf "%s %.1f MB  ", $1, $2 / 1024 }' "/proc/$1/status"; }
 
