@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <string>
 
 #include <wayland-client.h>
 
 #include "fractional-scale-v1-client-protocol.h"
 #include "platform/wayland/Output.h"
+#include "platform/wayland/WaylandLog.h"
 #include "viewporter-client-protocol.h"
 
 namespace mironea::wayland {
@@ -95,10 +95,10 @@ void OutputSurface::Configure(int width, int height)
     logicalWidth_ = width > 0 ? width : output_.LogicalWidth();
     logicalHeight_ = height > 0 ? height : output_.LogicalHeight();
     UpdatePixelSize();
-    if (const char* log = std::getenv("MIRONEA_LOG_WAYLAND"); log && *log == '1' && role_) {
-        std::cerr << "Mironea: output " << output_.GlobalName() << " covered by a " << role_->Name() << " of "
-                  << logicalWidth_ << "x" << logicalHeight_ << " (" << pixelWidth_ << "x" << pixelHeight_
-                  << " pixels)\n";
+    if (role_) {
+        LogWayland("output " + std::to_string(output_.GlobalName()) + " covered by a " + role_->Name() + " of " +
+                   std::to_string(logicalWidth_) + "x" + std::to_string(logicalHeight_) + " (" +
+                   std::to_string(pixelWidth_) + "x" + std::to_string(pixelHeight_) + " pixels)");
     }
     // The whole surface is opaque: the compositor need not draw what lies beneath it.
     wl_region* opaque = wl_compositor_create_region(globals_.Compositor);

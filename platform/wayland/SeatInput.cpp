@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include "platform/wayland/WaylandLog.h"
+
 namespace mironea::wayland {
 
 namespace {
@@ -55,7 +57,9 @@ void SeatInput::Capabilities(std::uint32_t capabilities)
         .keymap = [](void* data, wl_keyboard*, std::uint32_t format, int fd, std::uint32_t size) {
             ReadKeymap(static_cast<SeatInput*>(data)->keys_, format, fd, size);
         },
-        .enter = [](void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {},
+        .enter = [](void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {
+            LogWayland("the keyboard is on the scene's surfaces");
+        },
         .leave = [](void*, wl_keyboard*, std::uint32_t, wl_surface*) {},
         .key = [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key, std::uint32_t state) {
             if (state != WL_KEYBOARD_KEY_STATE_PRESSED)

@@ -22,6 +22,8 @@ covered || fail "no full-screen toplevel of 1024x768 covered mutter's monitor"
 grep -q 'trying X11' "$WORK/stderr" && fail "the screensaver fell back to X11"
 grep -q 'layer-shell' "$WORK/stderr" && fail "mutter offered a layer shell: this test no longer tests the toplevel path"
 
+wait_for_keyboard
+
 # The key a (keysym 0x61), pressed and released.
 echo 61 >&4
 expect_ended "the key a"

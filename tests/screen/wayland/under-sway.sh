@@ -87,6 +87,7 @@ expect_ended "the pointer moving onto the output added during the run"
 # --- A key ends it.
 start_screensaver
 wait_for_scene keys
+wait_for_keyboard
 wtype a
 expect_ended "the key a"
 
@@ -101,6 +102,7 @@ expect_ended "a pointer move"
 "$TOOLS/setpassword" "$(user_data)" 'Snail-9' || fail "the password could not be registered"
 start_screensaver
 wait_for_scene password
+wait_for_keyboard
 pointer_to 500 500
 pointer_to 900 100
 wtype a -k Escape -k Return 'Snail-9'

@@ -109,6 +109,14 @@ lit_pixels() {
     "$TOOLS/scenecheck" "$1.ppm" bright 0 0 "$w" "$h" 16
 }
 
+# Waits until the keyboard's focus is on the screensaver's surfaces (it logs it): keys typed before
+# would go elsewhere.
+wait_for_keyboard() {
+    keyboard_on_scene() { grep -q 'the keyboard is on the scene' "$WORK/stderr"; }
+    for _ in $(seq 600); do keyboard_on_scene && return 0; still_running || break; sleep 0.1; done
+    fail "the keyboard never reached the screensaver's surfaces"
+}
+
 wait_for_exit() {
     local limit=$(( $1 * 10 ))
     for _ in $(seq "$limit"); do
