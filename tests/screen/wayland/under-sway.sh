@@ -112,4 +112,19 @@ expect_running "Delete and a wrong password"
 wtype -k Delete 'Snail-9'
 expect_ended "Delete and the password"
 
-echo "ok: sway headless: scene on HEADLESS-1 at 1920x1080, the others black, keys, pointer, password"
+# --- At output scale 2 the scene is still drawn at the output's 1920 × 1080 pixels, not at 960 × 540
+# stretched: the glyphs match the direct drawing as closely as at scale 1.
+# Without the password again.
+printf '[TuikaYusen]\nValue=1\n' >"$(user_data)/Settei.ini"
+swaymsg output HEADLESS-1 scale 2 >/dev/null
+start_screensaver
+wait_for_scene scale-2
+grep -q 'of 960x540 (1920x1080 pixels)' "$WORK/stderr" || fail "the first output was not covered at scale 2: $(cat "$WORK/stderr")"
+wait_for_screen 30 line-scale-2 landed || fail "no character reached the collected line at scale 2"
+read -r direct _ _ < <(check_screen line-scale-2 match "$WORK/direct.ppm" "$line_x" "$line_y" 2)
+read -r stretched _ _ < <(check_screen line-scale-2 match "$WORK/stretched.ppm" "$line_x" "$line_y" 2)
+awk -v d="$direct" -v s="$stretched" 'BEGIN { exit !(d >= 0.98 && d - s >= 0.05) }' ||
+    fail "at scale 2 the glyph matches the direct drawing by $direct, the stretched one by $stretched"
+echo "glyph at scale 2: direct $direct, stretched $stretched"
+
+echo "ok: sway headless: scene on HEADLESS-1 at 1920x1080 (scale 1 and 2), the others black, keys, pointer, password"
