@@ -3,6 +3,7 @@
 
 #include "platform/speech/KanaTable.h"
 #include "platform/speech/Notation.h"
+#include "platform/speech/SpokenText.h"
 #include "platform/text/Utf.h"
 
 #include <string_view>
@@ -161,7 +162,8 @@ std::string PitchLine(const std::vector<ShownGroup>& shown, const Utterance& par
 std::optional<std::string> WorkedExample(int number, const catalogue::ProverbEntry& entry, const std::string& note)
 {
     const std::vector<ShownGroup> shown = Splitter().Split(entry.SpeechText);
-    const Utterance parsed = speech::ParseNotation(entry.SpeechText);
+    static speech::WordReader reader;
+    const Utterance parsed = speech::ReadSpokenText({entry.SpeechText, entry.WrittenForm}, reader);
     if (!SameShape(shown, parsed))
         return std::nullopt;
     return "<tr><td class=\"proverb\"><span class=\"number\">" + std::to_string(number) + "</span><br/>"

@@ -15,8 +15,8 @@ public:
     int CollectedLineTextWidth(int) override { return 0; }
     void RenderWrittenFormLines() override { }
     void RestartSound(play::Sound) override { }
-    void PrepareSpeech(const std::vector<std::u16string>&) override { }
-    void SpeakSync(const std::u16string&) override { }
+    void PrepareSpeech(const std::vector<catalogue::ProverbEntry>&) override { }
+    void SpeakSync(const catalogue::ProverbEntry&) override { }
 
     play::PlayHost Adapters() { return {*this, *this, *this, *this}; }
 

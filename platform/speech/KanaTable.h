@@ -12,6 +12,7 @@ struct Mora {
     std::string Consonant; // empty for a bare vowel, "N" and "cl"
     std::string Vowel; // a, i, u, e, o, N or cl
     bool IsLongVowelTail = false; // the second half of a long vowel: it holds the vowel before it
+    int Word = -1; // the word it belongs to, an index into Utterance::Words; -1: not known
 
     bool HasVowelSound() const { return Vowel.size() == 1 && Vowel != "N"; }
     bool operator==(const Mora&) const = default;

@@ -39,11 +39,15 @@ struct Segment {
     int PhraseAfter = -1;
     int GroupBefore = -1;
     int GroupAfter = -1;
+    int Word = -1; // indices into Utterance::Words; -1: none or not known
+    int WordBefore = -1;
+    int WordAfter = -1;
 };
 
 class LabelWriter {
 public:
     explicit LabelWriter(const Utterance& utterance)
+        : words_(utterance.Words)
     {
         PlaceGroups(utterance);
         LayOutSegments();
@@ -56,6 +60,8 @@ public:
             labels.push_back(Label(static_cast<int>(i)));
         return labels;
     }
+
+    const std::vector<int>& VowelLabels() const { return vowelLabels_; }
 
 private:
     void PlaceGroups(const Utterance& utterance)
@@ -80,35 +86,57 @@ private:
     {
         const int lastPhrase = static_cast<int>(phrases_.size()) - 1;
         const int lastGroup = static_cast<int>(groups_.size()) - 1;
-        segments_.push_back({"sil", -1, 0, -1, 0, -1, 0});
+        segments_.push_back({"sil", -1, 0, -1, 0, -1, 0, -1, -1, FirstWord(phrases_.front())});
         std::size_t moraIndex = 0;
         for (int p = 0; p <= lastPhrase; ++p) {
             const PhrasePlace& place = phrases_[p];
             if (p > 0 && place.IndexInGroup == 0)
-                segments_.push_back({"pau", -1, 0, p - 1, p, place.Group - 1, place.Group});
+                segments_.push_back({"pau", -1, 0, p - 1, p, place.Group - 1, place.Group, -1,
+                    LastWord(phrases_[p - 1]), FirstWord(place)});
             const int groupBefore = place.Group - 1;
             const int groupAfter = place.Group < lastGroup ? place.Group + 1 : -1;
             const int phraseAfter = p < lastPhrase ? p + 1 : -1;
             for (int m = 0; m < place.Phrase->MoraCount(); ++m) {
                 const Mora& mora = place.Phrase->Moras[m];
-                Segment segment{"", p, m + 1, p - 1, phraseAfter, groupBefore, groupAfter};
+                Segment segment{"", p, m + 1, p - 1, phraseAfter, groupBefore, groupAfter, mora.Word,
+                    Neighbour(mora.Word, -1), Neighbour(mora.Word, +1)};
                 if (!mora.Consonant.empty()) {
                     segment.Phoneme = mora.Consonant;
                     segments_.push_back(segment);
                 }
                 // The voice knows a devoiced vowel by its capital letter.
+                vowelLabels_.push_back(static_cast<int>(segments_.size()));
                 segment.Phoneme = devoiced_[moraIndex++] ? VoicelessVowel(mora.Vowel) : mora.Vowel;
                 segments_.push_back(segment);
             }
         }
-        segments_.push_back({"sil", -1, 0, lastPhrase, -1, lastGroup, -1});
+        segments_.push_back({"sil", -1, 0, lastPhrase, -1, lastGroup, -1, -1, LastWord(phrases_.back()), -1});
+    }
+
+    // The word before (-1) or after (+1) a known word; -1 when there is none.
+    int Neighbour(int word, int step) const
+    {
+        const int neighbour = word + step;
+        return word >= 0 && neighbour >= 0 && neighbour < static_cast<int>(words_.size()) ? neighbour : -1;
+    }
+    static int FirstWord(const PhrasePlace& place) { return place.Phrase->Moras.front().Word; }
+    static int LastWord(const PhrasePlace& place) { return place.Phrase->Moras.back().Word; }
+
+    // A word's part of speech, conjugation type and form, with the separators of its field.
+    std::string WordField(int word, char first, char second) const
+    {
+        if (word < 0)
+            return Unknown + first + Unknown + second + Unknown;
+        const Word& w = words_[word];
+        return w.PartOfSpeech + first + w.ConjugationType + second + w.ConjugationForm;
     }
 
     std::string Label(int i) const
     {
         const Segment& s = segments_[i];
         return PhonemeAt(i - 2) + "^" + PhonemeAt(i - 1) + "-" + s.Phoneme + "+" + PhonemeAt(i + 1) + "="
-            + PhonemeAt(i + 2) + "/A:" + MoraField(s) + "/B:xx-xx_xx/C:xx_xx+xx/D:xx+xx_xx"
+            + PhonemeAt(i + 2) + "/A:" + MoraField(s) + "/B:" + WordField(s.WordBefore, '-', '_')
+            + "/C:" + WordField(s.Word, '_', '+') + "/D:" + WordField(s.WordAfter, '+', '_')
             + "/E:" + PreviousPhraseField(s) + "/F:" + PhraseField(s) + "/G:" + NextPhraseField(s)
             + "/H:" + GroupSummary(s.GroupBefore) + "/I:" + GroupField(s) + "/J:" + GroupSummary(s.GroupAfter)
             + "/K:" + Num(static_cast<int>(groups_.size())) + "+" + Num(static_cast<int>(phrases_.size())) + "-"
@@ -185,10 +213,12 @@ private:
         return vowel == "i" ? "I" : "U";
     }
 
+    const std::vector<Word>& words_;
     std::vector<PhrasePlace> phrases_;
     std::vector<GroupPlace> groups_;
     std::vector<Segment> segments_;
     std::vector<bool> devoiced_; // per mora of the utterance, in order
+    std::vector<int> vowelLabels_; // per mora of the utterance, in order
     int moraCount_ = 0;
 };
 
@@ -199,6 +229,13 @@ std::vector<std::string> MakeLabels(const Utterance& utterance)
     if (utterance.Empty())
         return {};
     return LabelWriter(utterance).Labels();
+}
+
+std::vector<int> VowelLabels(const Utterance& utterance)
+{
+    if (utterance.Empty())
+        return {};
+    return LabelWriter(utterance).VowelLabels();
 }
 
 } // namespace mironea::speech

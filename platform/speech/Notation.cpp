@@ -1,6 +1,8 @@
 // Reads the phonetic notation of a speech text: kana, accent marks, phrase breaks and pauses.
 #include "platform/speech/Notation.h"
 
+#include "platform/speech/WordMatch.h"
+
 #include <numeric>
 #include <string_view>
 
@@ -38,17 +40,29 @@ bool IsLongVowelOf(const Mora& mora, const Mora& before)
     return false;
 }
 
+// How a vowel kana that may lengthen the mora before it is read.
+enum class VowelReading {
+    AsSpelt, // always its own mora: the text as written
+    ByKana, // a long vowel, as readers of kana take it
+    ByWords, // as the words' pronunciation says where it lines up, else by kana
+};
+
 // Collects moras into phrases and phrases into breath groups as the marks arrive.
 class UtteranceBuilder {
 public:
+    explicit UtteranceBuilder(VowelReading reading, const std::vector<MoraWord>* words = nullptr)
+        : reading_(reading)
+        , words_(words)
+    {
+    }
+
     void AddMora(Mora mora)
     {
-        if (!phrase_.Moras.empty() && !apart_ && IsLongVowelOf(mora, phrase_.Moras.back())) {
+        if (!phrase_.Moras.empty() && !apart_ && IsLongVowelOf(mora, phrase_.Moras.back()) && IsLongHere()) {
             mora.Vowel = phrase_.Moras.back().Vowel;
             mora.IsLongVowelTail = true;
         }
-        phrase_.Moras.push_back(mora);
-        apart_ = false;
+        Push(mora);
     }
 
     // "ー" repeats the vowel before it; after "ん", "っ" or at the start there is none to hold.
@@ -56,8 +70,7 @@ public:
     {
         if (phrase_.Moras.empty() || !phrase_.Moras.back().HasVowelSound())
             return false;
-        phrase_.Moras.push_back(Mora{"", phrase_.Moras.back().Vowel, true});
-        apart_ = false;
+        Push(Mora{"", phrase_.Moras.back().Vowel, true});
         return true;
     }
 
@@ -107,17 +120,64 @@ public:
     }
 
 private:
+    bool IsLongHere() const
+    {
+        if (reading_ == VowelReading::ByWords)
+            return (*words_)[moraIndex_].LongVowel.value_or(true);
+        return reading_ == VowelReading::ByKana;
+    }
+
+    void Push(Mora mora)
+    {
+        if (words_ != nullptr)
+            mora.Word = (*words_)[moraIndex_].Word;
+        phrase_.Moras.push_back(mora);
+        ++moraIndex_;
+        apart_ = false;
+    }
+
+    VowelReading reading_;
+    const std::vector<MoraWord>* words_;
+    std::size_t moraIndex_ = 0; // of the text, "ー" included
     Utterance utterance_;
     BreathGroup group_;
     AccentPhrase phrase_;
     bool apart_ = false;
 };
 
+Utterance Parse(const std::u16string& text, UtteranceBuilder builder);
+
+std::vector<Mora> AllMoras(const Utterance& utterance)
+{
+    std::vector<Mora> moras;
+    for (const BreathGroup& group : utterance.BreathGroups)
+        for (const AccentPhrase& phrase : group.Phrases)
+            moras.insert(moras.end(), phrase.Moras.begin(), phrase.Moras.end());
+    return moras;
+}
+
 } // namespace
 
 Utterance ParseNotation(const std::u16string& text)
 {
-    UtteranceBuilder builder;
+    return Parse(text, UtteranceBuilder(VowelReading::ByKana));
+}
+
+Utterance ParseNotation(const std::u16string& text, const std::vector<Word>& words)
+{
+    const std::optional<std::vector<MoraWord>> matches
+        = MatchWords(AllMoras(Parse(text, UtteranceBuilder(VowelReading::AsSpelt))), words);
+    if (!matches)
+        return ParseNotation(text);
+    Utterance utterance = Parse(text, UtteranceBuilder(VowelReading::ByWords, &*matches));
+    utterance.Words = words;
+    return utterance;
+}
+
+namespace {
+
+Utterance Parse(const std::u16string& text, UtteranceBuilder builder)
+{
     std::u16string_view rest = text;
     while (!rest.empty()) {
         const std::size_t position = text.size() - rest.size();
@@ -162,5 +222,7 @@ Utterance ParseNotation(const std::u16string& text)
     }
     return builder.Finish();
 }
+
+} // namespace
 
 } // namespace mironea::speech

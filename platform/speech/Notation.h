@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/speech/KanaTable.h"
+#include "platform/speech/WordReader.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ struct SkippedCharacter {
 struct Utterance {
     std::vector<BreathGroup> BreathGroups;
     std::vector<SkippedCharacter> Skipped;
+    std::vector<Word> Words; // of the written form, when it was read; Mora::Word points here
 
     bool Empty() const { return BreathGroups.empty(); }
     int PhraseCount() const;
@@ -55,10 +57,16 @@ struct Utterance {
 // - "？" or "?" makes the phrase before it a question (rising) and ends the sentence.
 // - "ー" lengthens the vowel before it.
 // - Inside one accent phrase, "う" after a mora of the o or u row and "い" after a mora of the e
-//   row are read as a long vowel, as Japanese readers do: "しょうじ" is "しょーじ", "せい" is
-//   "せー". "+" (or "＋") between two kana keeps them apart without starting a new phrase:
-//   "おも+う" is o-mo-u, "こ+うた" ko-u-ta. "/", "、" and "。" keep them apart as well.
+//   row may be a long vowel ("しょうじ" is "しょーじ", "せい" is "せー") or two vowels of two words
+//   ("こうた" of "小唄" is ko-u-ta). Without the written form this is read as a long vowel, as
+//   Japanese readers of kana do. "+" (or "＋") between two kana keeps them apart without starting
+//   a new phrase: "おも+う" is o-mo-u. "/", "、" and "。" keep them apart as well.
 // - Anything else (kanji, latin letters, blanks, other signs) is skipped, and listed in Skipped.
 Utterance ParseNotation(const std::u16string& text);
+
+// The same, with the words of the text's written form (WordReader): such a vowel is long only
+// where the word's own pronunciation has a long vowel ("障子" ショージ, but "小唄" コウタ). Where
+// the words do not line up with the text, the kana rule above decides. Each mora knows its word.
+Utterance ParseNotation(const std::u16string& text, const std::vector<Word>& words);
 
 } // namespace mironea::speech

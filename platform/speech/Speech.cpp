@@ -37,9 +37,14 @@ std::unique_ptr<Speech> Speech::Create(const std::string& voicePath)
         ReportNoSpeech("no audio device is open");
         return std::unique_ptr<Speech>(new Speech(nullptr));
     }
-    auto render = [synthesizer, device = *device](const std::u16string& speechText) {
+    // Runs on the queue's thread only: the dictionary is opened there, off the start-up's path.
+    auto render = [synthesizer, device = *device, reader = std::shared_ptr<WordReader>()](
+                      const SpokenText& text) mutable {
+        if (!reader)
+            reader = std::make_shared<WordReader>();
         const int rate = synthesizer->SamplingRate();
-        return ConvertForDevice(LevelledClip(synthesizer->Speak(speechText), rate), rate, device);
+        const Utterance utterance = ReadSpokenText(text, *reader);
+        return ConvertForDevice(LevelledClip(synthesizer->Speak(utterance), rate), rate, device);
     };
     return std::unique_ptr<Speech>(new Speech(std::make_unique<SynthesisQueue>(render)));
 }
@@ -51,17 +56,17 @@ Speech::Speech(std::unique_ptr<SynthesisQueue> queue)
 
 Speech::~Speech() = default;
 
-void Speech::Prepare(const std::vector<std::u16string>& speechTexts)
+void Speech::Prepare(const std::vector<SpokenText>& texts)
 {
     if (queue_)
-        queue_->Prepare(speechTexts);
+        queue_->Prepare(texts);
 }
 
-void Speech::PlaySync(const std::u16string& speechText)
+void Speech::PlaySync(const SpokenText& text)
 {
-    if (!queue_ || ParseNotation(speechText).Empty())
+    if (!queue_ || ParseNotation(text.SpeechText).Empty())
         return;
-    const std::shared_ptr<const Clip> clip = queue_->Take(speechText);
+    const std::shared_ptr<const Clip> clip = queue_->Take(text);
     if (clip && !clip->empty())
         Play(*clip);
 }

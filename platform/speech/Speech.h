@@ -1,6 +1,7 @@
 // The main window's speech: proverbs in the phonetic notation, synthesized ahead and spoken synchronously.
 #pragma once
 
+#include "platform/speech/SpokenText.h"
 #include "platform/speech/Synthesizer.h"
 
 #include <atomic>
@@ -23,11 +24,12 @@ public:
 
     bool HasVoice() const { return queue_ != nullptr; }
 
-    // Starts synthesizing a board's speech texts in the background; the previous board's are dropped.
-    void Prepare(const std::vector<std::u16string>& speechTexts);
+    // Starts synthesizing a board's texts in the background; the previous board's are dropped.
+    // The dictionary that reads the written forms is opened there too, with the first text.
+    void Prepare(const std::vector<SpokenText>& texts);
     // Speaks the text on the speech channel and returns once its last sample has been played.
     // Prepare and PlaySync are called from the same thread.
-    void PlaySync(const std::u16string& speechText);
+    void PlaySync(const SpokenText& text);
     // True from the start of a playback to its end.
     bool IsPlaying() const { return playing_; }
 

@@ -21,14 +21,14 @@ SynthesisQueue::~SynthesisQueue()
     worker_.join();
 }
 
-void SynthesisQueue::Prepare(const std::vector<std::u16string>& speechTexts)
+void SynthesisQueue::Prepare(const std::vector<SpokenText>& texts)
 {
     {
         std::lock_guard lock(mutex_);
         ready_.clear();
         wanted_.clear();
         waiting_.clear();
-        for (const std::u16string& text : speechTexts) {
+        for (const SpokenText& text : texts) {
             if (wanted_.insert(text).second)
                 waiting_.push_back(text);
         }
@@ -36,18 +36,18 @@ void SynthesisQueue::Prepare(const std::vector<std::u16string>& speechTexts)
     changed_.notify_all();
 }
 
-std::shared_ptr<const Clip> SynthesisQueue::Take(const std::u16string& speechText)
+std::shared_ptr<const Clip> SynthesisQueue::Take(const SpokenText& text)
 {
     std::unique_lock lock(mutex_);
-    wanted_.insert(speechText);
-    if (!ready_.contains(speechText) && !(busy_ && rendering_ == speechText)) {
+    wanted_.insert(text);
+    if (!ready_.contains(text) && !(busy_ && rendering_ == text)) {
         // Asked for now: it goes first, whether it was waiting further back or not at all.
-        std::erase(waiting_, speechText);
-        waiting_.push_front(speechText);
+        std::erase(waiting_, text);
+        waiting_.push_front(text);
         changed_.notify_all();
     }
-    changed_.wait(lock, [&] { return stopping_ || ready_.contains(speechText); });
-    auto found = ready_.find(speechText);
+    changed_.wait(lock, [&] { return stopping_ || ready_.contains(text); });
+    auto found = ready_.find(text);
     return found == ready_.end() ? nullptr : found->second;
 }
 
@@ -58,7 +58,7 @@ void SynthesisQueue::Run()
         changed_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
         if (stopping_)
             return;
-        const std::u16string text = waiting_.front();
+        const SpokenText text = waiting_.front();
         waiting_.pop_front();
         rendering_ = text;
         busy_ = true;

@@ -1,6 +1,8 @@
 // Renders speech texts into playable clips on a background thread, ahead of when they are spoken.
 #pragma once
 
+#include "platform/speech/SpokenText.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -16,7 +18,7 @@
 namespace mironea::speech {
 
 using Clip = std::vector<std::uint8_t>;
-using ClipRenderer = std::function<Clip(const std::u16string& speechText)>;
+using ClipRenderer = std::function<Clip(const SpokenText& text)>;
 
 // Prepare and Take are called from one thread; the renderer runs on the queue's own thread.
 class SynthesisQueue {
@@ -27,10 +29,10 @@ public:
     SynthesisQueue& operator=(const SynthesisQueue&) = delete;
 
     // Drops every clip and waiting text of before, then renders these texts in order.
-    void Prepare(const std::vector<std::u16string>& speechTexts);
+    void Prepare(const std::vector<SpokenText>& texts);
     // The clip of this text: ready at once when prepared, else after it has been rendered (first
     // in line when it was not asked for before).
-    std::shared_ptr<const Clip> Take(const std::u16string& speechText);
+    std::shared_ptr<const Clip> Take(const SpokenText& text);
 
 private:
     void Run();
@@ -38,11 +40,11 @@ private:
     ClipRenderer render_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::u16string> waiting_;
-    std::u16string rendering_;
+    std::deque<SpokenText> waiting_;
+    SpokenText rendering_;
     bool busy_ = false;
-    std::set<std::u16string> wanted_;
-    std::map<std::u16string, std::shared_ptr<const Clip>> ready_;
+    std::set<SpokenText> wanted_;
+    std::map<SpokenText, std::shared_ptr<const Clip>> ready_;
     bool stopping_ = false;
     std::thread worker_;
 };

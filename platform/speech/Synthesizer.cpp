@@ -2,6 +2,7 @@
 #include "platform/speech/Synthesizer.h"
 
 #include "platform/speech/Labels.h"
+#include "platform/speech/PitchShaping.h"
 
 #include <HTS_engine.h>
 
@@ -15,6 +16,15 @@ namespace {
 
 // Leaves headroom for the resampling to the device's rate.
 constexpr double LoudestSample = 0.9 * 32767;
+constexpr std::size_t LogF0Stream = 1;
+
+// "a^b-c+d=e/A:..." names its phoneme between "-" and "+".
+std::string PhonemeOf(const std::string& label)
+{
+    const std::size_t dash = label.find('-');
+    const std::size_t plus = label.find('+', dash);
+    return dash == std::string::npos || plus == std::string::npos ? label : label.substr(dash + 1, plus - dash - 1);
+}
 
 } // namespace
 
@@ -41,7 +51,7 @@ int Synthesizer::SamplingRate() const
     return loaded_ ? static_cast<int>(HTS_Engine_get_sampling_frequency(&engine_->Hts)) : 0;
 }
 
-SynthesisResult Synthesizer::Synthesize(const std::vector<std::string>& labels, double speed)
+SynthesisResult Synthesizer::Synthesize(const std::vector<std::string>& labels, double speed, const PitchShaper& shape)
 {
     if (!loaded_ || labels.empty())
         return {};
@@ -49,20 +59,51 @@ SynthesisResult Synthesizer::Synthesize(const std::vector<std::string>& labels, 
     std::vector<char*> linePointers;
     for (std::string& line : lines)
         linePointers.push_back(line.data());
-    HTS_Engine_set_speed(&engine_->Hts, speed);
+    HTS_Engine* hts = &engine_->Hts;
+    HTS_Engine_set_speed(hts, speed);
     SynthesisResult result;
-    if (HTS_Engine_synthesize_from_strings(&engine_->Hts, linePointers.data(), linePointers.size()) == TRUE)
-        result = CollectResult();
-    HTS_Engine_refresh(&engine_->Hts);
+    if (HTS_Engine_generate_state_sequence_from_strings(hts, linePointers.data(), linePointers.size()) == TRUE
+        && HTS_Engine_generate_parameter_sequence(hts) == TRUE) {
+        if (shape)
+            ShapePitch(shape);
+        if (HTS_Engine_generate_sample_sequence(hts) == TRUE)
+            result = CollectResult(labels);
+    }
+    HTS_Engine_refresh(hts);
     return result;
+}
+
+SynthesisResult Synthesizer::Speak(const Utterance& utterance, double speed)
+{
+    return Synthesize(MakeLabels(utterance), speed, [&](std::vector<double>& logF0, const std::vector<int>& frames) {
+        ShapeAccentPitch(utterance, frames, logF0);
+    });
 }
 
 SynthesisResult Synthesizer::Speak(const std::u16string& speechText, double speed)
 {
-    return Synthesize(MakeLabels(ParseNotation(speechText)), speed);
+    return Speak(ParseNotation(speechText), speed);
 }
 
-SynthesisResult Synthesizer::CollectResult()
+// The voice's pitch stream holds values for its voiced frames only, in order.
+void Synthesizer::ShapePitch(const PitchShaper& shape)
+{
+    HTS_Engine* hts = &engine_->Hts;
+    HTS_PStream& pitch = hts->pss.pstream[LogF0Stream];
+    const std::size_t frameCount = hts->pss.total_frame;
+    std::vector<double> logF0(frameCount, std::numeric_limits<double>::quiet_NaN());
+    for (std::size_t frame = 0, voiced = 0; frame < frameCount; ++frame)
+        if (pitch.msd_flag[frame] == TRUE)
+            logF0[frame] = pitch.par[voiced++][0];
+
+    shape(logF0, PhonemeFrames());
+
+    for (std::size_t frame = 0, voiced = 0; frame < frameCount; ++frame)
+        if (pitch.msd_flag[frame] == TRUE)
+            pitch.par[voiced++][0] = logF0[frame];
+}
+
+SynthesisResult Synthesizer::CollectResult(const std::vector<std::string>& labels)
 {
     HTS_Engine* hts = &engine_->Hts;
     SynthesisResult result;
@@ -82,17 +123,27 @@ SynthesisResult Synthesizer::CollectResult()
     result.FramePeriod = static_cast<int>(HTS_Engine_get_fperiod(hts));
     const std::size_t frameCount = HTS_Engine_get_total_frame(hts);
     for (std::size_t frame = 0; frame < frameCount; ++frame) {
-        const double logF0 = HTS_Engine_get_generated_parameter(hts, 1, frame, 0);
+        const double logF0 = HTS_Engine_get_generated_parameter(hts, LogF0Stream, frame, 0);
         result.LogF0.push_back(logF0 <= HTS_NODATA ? std::numeric_limits<double>::quiet_NaN() : logF0);
     }
+    for (const std::string& label : labels)
+        result.Phonemes.push_back(PhonemeOf(label));
+    result.PhonemeFrames = PhonemeFrames();
+    return result;
+}
+
+std::vector<int> Synthesizer::PhonemeFrames()
+{
+    HTS_Engine* hts = &engine_->Hts;
+    std::vector<int> frames;
     const std::size_t statesPerPhoneme = HTS_Engine_get_nstate(hts);
     const std::size_t stateCount = HTS_Engine_get_total_state(hts);
     for (std::size_t state = 0; state < stateCount; ++state) {
         if (state % statesPerPhoneme == 0)
-            result.PhonemeFrames.push_back(0);
-        result.PhonemeFrames.back() += static_cast<int>(HTS_Engine_get_state_duration(hts, state));
+            frames.push_back(0);
+        frames.back() += static_cast<int>(HTS_Engine_get_state_duration(hts, state));
     }
-    return result;
+    return frames;
 }
 
 } // namespace mironea::speech

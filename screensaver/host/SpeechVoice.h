@@ -17,11 +17,22 @@ public:
     {
     }
 
-    void PrepareSpeech(const std::vector<std::u16string>& speechTexts) override { speech_->Prepare(speechTexts); }
-    void SpeakSync(const std::u16string& speechText) override { speech_->PlaySync(speechText); }
+    void PrepareSpeech(const std::vector<catalogue::ProverbEntry>& proverbs) override
+    {
+        std::vector<speech::SpokenText> texts;
+        for (const catalogue::ProverbEntry& proverb : proverbs)
+            texts.push_back(Spoken(proverb));
+        speech_->Prepare(texts);
+    }
+    void SpeakSync(const catalogue::ProverbEntry& proverb) override { speech_->PlaySync(Spoken(proverb)); }
     bool Speaking() const { return speech_->IsPlaying(); }
 
 private:
+    static speech::SpokenText Spoken(const catalogue::ProverbEntry& proverb)
+    {
+        return {proverb.SpeechText, proverb.WrittenForm};
+    }
+
     std::unique_ptr<speech::Speech> speech_;
 };
 

@@ -205,13 +205,13 @@ void BoardSetup::PutSnailOnEmptyCell()
 
 void BoardSetup::PrepareBoardSpeech()
 {
-    std::vector<std::u16string> speechTexts;
+    std::vector<catalogue::ProverbEntry> spoken;
     for (int slot = 0; slot < state_.BoardProverbCount; ++slot) {
-        const std::u16string& speech = catalogue_.Entry(state_.BoardProverbs[slot]).SpeechText;
-        if (!speech.empty())
-            speechTexts.push_back(speech);
+        const catalogue::ProverbEntry& entry = catalogue_.Entry(state_.BoardProverbs[slot]);
+        if (!entry.SpeechText.empty())
+            spoken.push_back(entry);
     }
-    host_.Speech.PrepareSpeech(speechTexts);
+    host_.Speech.PrepareSpeech(spoken);
 }
 
 } // namespace mironea::play

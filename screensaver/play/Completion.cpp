@@ -11,7 +11,7 @@ void Game::CompleteProverb(int number)
     state_.ShownWrittenForm = entry.WrittenForm;
     ShowWrittenForm();
     if (!entry.SpeechText.empty())
-        host_.Speech.SpeakSync(entry.SpeechText);
+        host_.Speech.SpeakSync(entry);
     ++state_.CompletedCount;
     state_.ProverbJustCompleted = true;
     state_.WalkEnabled = true;

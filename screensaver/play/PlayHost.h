@@ -3,6 +3,8 @@
 // The main window builds them over its textures, writers, channels and speech; tests hand fakes.
 #pragma once
 
+#include "screensaver/catalogue/ProverbEntry.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,10 +54,11 @@ class Voice {
 public:
     virtual ~Voice() = default;
 
-    // The board's speech texts, so that they can be synthesized ahead of their completion.
-    virtual void PrepareSpeech(const std::vector<std::u16string>& speechTexts) = 0;
-    // Speaks the speech text and returns when it has been spoken.
-    virtual void SpeakSync(const std::u16string& speechText) = 0;
+    // The board's proverbs that have a speech text, so that they can be synthesized ahead of
+    // their completion. The written form tells the voice which words the speech text says.
+    virtual void PrepareSpeech(const std::vector<catalogue::ProverbEntry>& proverbs) = 0;
+    // Speaks the proverb's speech text and returns when it has been spoken.
+    virtual void SpeakSync(const catalogue::ProverbEntry& proverb) = 0;
 };
 
 struct PlayHost {

@@ -18,7 +18,10 @@ using test::ToUtf8;
 constexpr double LoudnessWindowSeconds = 0.02;
 constexpr double ActiveRangeDb = 25; // windows this close to the loudest one are speech
 constexpr double SilenceWindowSeconds = 0.01;
-constexpr double SilenceDb = -45; // about 20 dB below speech: nothing a listener hears
+// About 30 dB below speech: what lies below is the voice's silence. A whispered first mora (the
+// "す" of 38) or a fading last vowel starts or ends between this and 20 dB below speech: it is
+// heard, and kept whole.
+constexpr double SilenceDb = -55;
 constexpr double MostSilenceAtAnEnd = 0.15;
 constexpr double LoudnessSpreadDb = 1.0;
 

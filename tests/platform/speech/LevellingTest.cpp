@@ -25,6 +25,10 @@ SynthesisResult Tone(double amplitude, double leadSeconds, double toneSeconds, d
     for (std::size_t i = 0; i < tone; ++i)
         result.Samples[lead + i] = static_cast<std::int16_t>(
             std::lround(amplitude * std::sin(2 * std::numbers::pi * 200 * static_cast<double>(i) / Rate)));
+    // Labelled as the synthesizer labels it: silence, one phoneme, silence.
+    result.Phonemes = {"sil", "a", "sil"};
+    result.PhonemeFrames = {static_cast<int>(lead / FramePeriod), static_cast<int>(tone / FramePeriod),
+        static_cast<int>(tail / FramePeriod)};
     for (std::size_t frame = 0; frame * FramePeriod < result.Samples.size(); ++frame) {
         const std::size_t at = frame * FramePeriod;
         const bool voiced = at >= lead && at + FramePeriod <= lead + tone;

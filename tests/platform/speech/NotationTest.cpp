@@ -124,5 +124,50 @@ TEST(NotationParse, CountsPhrasesAndMorasOverBreathGroups)
     EXPECT_EQ(utterance.BreathGroups[1].MoraCount(), 12);
 }
 
+// The written form's words decide a vowel that may lengthen the mora before it; the kana rule
+// stands where they do not line up. Words are given by hand, pronounced as the dictionary does.
+struct WordsCase {
+    std::u16string text;
+    std::vector<Word> words;
+    std::string expected;
+};
+
+class NotationWithWords : public testing::TestWithParam<WordsCase> { };
+
+TEST_P(NotationWithWords, LengthensOnlyWhereTheWordDoes)
+{
+    EXPECT_EQ(Describe(ParseNotation(GetParam().text, GetParam().words)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vowels, NotationWithWords,
+    testing::Values(WordsCase{u"ひかれものの/こうた", {{u"ヒカレモノ", u"引かれ者"}, {u"ノ", u"の"}, {u"コウタ", u"小唄"}},
+                        "hi-ka-re-mo-no-no / ko-u-ta"},
+        WordsCase{u"しょうじに", {{u"ショージ", u"障子"}, {u"ニ", u"に"}}, "sho-o-ji-ni"},
+        WordsCase{u"おも'うな", {{u"オモウ", u"思う"}, {u"ナ", u"な"}}, "o-mo'-u-na"},
+        // "エイ" is long inside a word of one script, not where the word turns from kana to kanji
+        // nor across words.
+        WordsCase{u"せんせい", {{u"センセイ", u"先生"}}, "se-N-se-e"},
+        WordsCase{u"きれい", {{u"キレイ", u"きれい"}}, "ki-re-e"},
+        WordsCase{u"たていたに", {{u"タテイタニミズ", u"立て板に水"}}, "ta-te-i-ta-ni"},
+        WordsCase{u"めいしゃ", {{u"メ", u"目"}, {u"イシャ", u"医者"}}, "me-i-sha"},
+        // "の'お" of 能 (ノー): a vowel after o that is not the kana rule's stays as written.
+        WordsCase{u"の'おある", {{u"ノー", u"能"}, {u"アル", u"ある"}}, "no'-o-a-ru"},
+        // The writer's own "ー" and "+" stand whatever the words say.
+        WordsCase{u"こーた", {{u"コウタ", u"小唄"}}, "ko-o-ta"},
+        WordsCase{u"しょ+うじ", {{u"ショージ", u"障子"}}, "sho-u-ji"},
+        // Words that say something else: the kana rule.
+        WordsCase{u"こうた", {{u"イヌ", u"犬"}}, "ko-o-ta"}, WordsCase{u"こうた", {}, "ko-o-ta"}));
+
+TEST(NotationWithWords, EveryMoraKnowsItsWord)
+{
+    const Utterance utterance = ParseNotation(u"たび'わ/みちずれ", {Word{u"タビ", u"旅"}, Word{u"ワ", u"は"}, Word{u"ミチズレ", u"道連れ"}});
+    std::vector<int> words;
+    for (const AccentPhrase& phrase : utterance.BreathGroups.at(0).Phrases)
+        for (const Mora& mora : phrase.Moras)
+            words.push_back(mora.Word);
+    EXPECT_EQ(words, (std::vector<int>{0, 0, 1, 2, 2, 2, 2}));
+    EXPECT_EQ(utterance.Words.size(), 3u);
+}
+
 } // namespace
 } // namespace mironea::speech

@@ -63,8 +63,8 @@ TEST(Speech, WithoutAnAudioDeviceSpeaksNothing)
 {
     const auto speech = Speech::Create();
     EXPECT_FALSE(speech->HasVoice());
-    speech->Prepare({Proverb});
-    speech->PlaySync(Proverb);
+    speech->Prepare({{Proverb}});
+    speech->PlaySync({Proverb});
     EXPECT_FALSE(speech->IsPlaying());
 }
 
@@ -74,7 +74,7 @@ TEST(Speech, WithoutTheVoiceSpeaksNothing)
     ASSERT_TRUE(mixer.Open()) << Mix_GetError();
     const auto speech = Speech::Create("/nonexistent/voice.htsvoice");
     EXPECT_FALSE(speech->HasVoice());
-    speech->PlaySync(Proverb);
+    speech->PlaySync({Proverb});
     EXPECT_FALSE(speech->IsPlaying());
     EXPECT_EQ(Mix_Playing(audio::AudioDevice::SpeechChannel), 0);
 }
@@ -93,7 +93,7 @@ TEST(Speech, PlaysThePreparedProverbToItsLastSample)
     const double clipSeconds = static_cast<double>(clip.size()) / 48000;
     const double spoken = AudibleSeconds(clip, 1, 48000);
 
-    speech->Prepare({u"さ'るも/き'から/おち'る", Proverb});
+    speech->Prepare({{u"さ'るも/き'から/おち'る"}, {Proverb}});
     std::atomic<bool> returned = false;
     std::atomic<bool> sawPlaying = false;
     std::atomic<std::uintmax_t> capturedAtStart = 0;
@@ -106,7 +106,7 @@ TEST(Speech, PlaysThePreparedProverbToItsLastSample)
             SDL_Delay(1);
         }
     });
-    speech->PlaySync(Proverb);
+    speech->PlaySync({Proverb});
     const auto capturedAtReturn = fs::file_size(captured);
     returned = true;
     watcher.join();
@@ -136,7 +136,7 @@ TEST(Speech, EmptyOrUnknownTextReturnsAtOnce)
     if (!speech->HasVoice())
         GTEST_SKIP() << "the HTS voice is not installed";
     for (const std::u16string text : {u"", u"鬼金棒!"}) {
-        speech->PlaySync(text);
+        speech->PlaySync({text});
         EXPECT_EQ(Mix_Playing(audio::AudioDevice::SpeechChannel), 0);
     }
 }

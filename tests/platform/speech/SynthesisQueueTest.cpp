@@ -13,10 +13,10 @@ class FakeRenderer {
 public:
     ClipRenderer Render()
     {
-        return [this](const std::u16string& text) {
+        return [this](const SpokenText& text) {
             std::lock_guard lock(mutex_);
-            rendered_.push_back(text);
-            return ClipOf(text);
+            rendered_.push_back(text.SpeechText);
+            return ClipOf(text.SpeechText);
         };
     }
 
@@ -37,10 +37,10 @@ TEST(SynthesisQueue, RendersEachPreparedTextOnce)
 {
     FakeRenderer renderer;
     SynthesisQueue queue(renderer.Render());
-    queue.Prepare({u"あ", u"い", u"う", u"あ"});
+    queue.Prepare({{u"あ"}, {u"い"}, {u"う"}, {u"あ"}});
 
     for (const std::u16string text : {u"う", u"あ", u"い", u"あ"}) {
-        const auto clip = queue.Take(text);
+        const auto clip = queue.Take({text});
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(*clip, FakeRenderer::ClipOf(text));
     }
@@ -52,9 +52,9 @@ TEST(SynthesisQueue, RendersATextThatWasNotPrepared)
 {
     FakeRenderer renderer;
     SynthesisQueue queue(renderer.Render());
-    queue.Prepare({u"あ"});
+    queue.Prepare({{u"あ"}});
 
-    const auto clip = queue.Take(u"か");
+    const auto clip = queue.Take({u"か"});
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(*clip, FakeRenderer::ClipOf(u"か"));
     EXPECT_EQ(renderer.TimesRendered(u"か"), 1);
@@ -64,13 +64,13 @@ TEST(SynthesisQueue, ANewBoardDropsThePreviousClips)
 {
     FakeRenderer renderer;
     SynthesisQueue queue(renderer.Render());
-    queue.Prepare({u"あ"});
-    queue.Take(u"あ");
-    queue.Prepare({u"い"});
+    queue.Prepare({{u"あ"}});
+    queue.Take({u"あ"});
+    queue.Prepare({{u"い"}});
 
-    queue.Take(u"あ");
+    queue.Take({u"あ"});
     EXPECT_EQ(renderer.TimesRendered(u"あ"), 2);
-    queue.Take(u"い");
+    queue.Take({u"い"});
     EXPECT_EQ(renderer.TimesRendered(u"い"), 1);
 }
 

@@ -45,6 +45,8 @@ TEST(CompletionTest, PrependingCollectsTheProverbFromItsEnd)
     EXPECT_EQ(board.host.firstLineRenders, expected);
     EXPECT_EQ(board.state.ShownWrittenForm, board.catalogue.Entry(Tamanikizu).WrittenForm);
     EXPECT_EQ(board.host.spoken, std::vector<std::u16string>{board.catalogue.Entry(Tamanikizu).SpeechText});
+    // The voice learns the words it says from the written form.
+    EXPECT_EQ(board.host.spokenWrittenForms, std::vector<std::u16string>{board.catalogue.Entry(Tamanikizu).WrittenForm});
     EXPECT_EQ(board.state.CompletedCount, 2);
     EXPECT_FALSE(board.state.WalkEnabled);
 }

@@ -26,9 +26,17 @@ void FakeHost::PresentFrameNow()
     presented.push_back(PresentedFrame{state_.Collected, state_.WrittenFormLine, spoken.size()});
 }
 
-void FakeHost::SpeakSync(const std::u16string& speechText)
+void FakeHost::PrepareSpeech(const std::vector<catalogue::ProverbEntry>& proverbs)
 {
-    spoken.push_back(speechText);
+    prepared.clear();
+    for (const catalogue::ProverbEntry& proverb : proverbs)
+        prepared.push_back(proverb.SpeechText);
+}
+
+void FakeHost::SpeakSync(const catalogue::ProverbEntry& proverb)
+{
+    spoken.push_back(proverb.SpeechText);
+    spokenWrittenForms.push_back(proverb.WrittenForm);
     clock += speechMillis;
 }
 
@@ -44,6 +52,7 @@ void FakeHost::ClearRecords()
     placedCells.clear();
     firstLineRenders.clear();
     spoken.clear();
+    spokenWrittenForms.clear();
     prepared.clear();
     sounds.clear();
     writtenFormRenders = 0;

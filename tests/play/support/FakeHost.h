@@ -27,8 +27,8 @@ public:
     int CollectedLineTextWidth(int k) override;
     void RenderWrittenFormLines() override { ++writtenFormRenders; }
     void PresentFrameNow() override;
-    void PrepareSpeech(const std::vector<std::u16string>& speechTexts) override { prepared = speechTexts; }
-    void SpeakSync(const std::u16string& speechText) override;
+    void PrepareSpeech(const std::vector<catalogue::ProverbEntry>& proverbs) override;
+    void SpeakSync(const catalogue::ProverbEntry& proverb) override;
     void RestartSound(Sound sound) override;
     void ProcessMessages() override { ++messageRounds; }
 
@@ -43,8 +43,9 @@ public:
 
     std::vector<int> placedCells;
     std::vector<std::u16string> firstLineRenders;
-    std::vector<std::u16string> spoken;
-    std::vector<std::u16string> prepared;
+    std::vector<std::u16string> spoken; // speech texts
+    std::vector<std::u16string> spokenWrittenForms; // the written forms handed beside them
+    std::vector<std::u16string> prepared; // speech texts
     std::vector<Sound> sounds;
     int writtenFormRenders = 0;
     int presentedFrames = 0;
