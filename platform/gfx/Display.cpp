@@ -257,13 +257,23 @@ void Display::FollowHost()
         placement_->FollowHost();
 }
 
+bool Display::ReadsKeysItself() const
+{
+    return placement_ && placement_->ReadsKeysItself();
+}
+
+std::vector<x11::KeyboardKey> Display::TakeKeys()
+{
+    return placement_ ? placement_->TakeKeys() : std::vector<x11::KeyboardKey>{};
+}
+
 // On Wayland the surfaces go with the presenter.
 void Display::Hide()
 {
     if (wayland_)
         wayland_.reset();
     else
-        SDL_HideWindow(window_);
+        placement_->Hide();
 }
 
 // A Wayland pointer shows no cursor over our surfaces from the moment it enters them.

@@ -55,6 +55,11 @@ public:
     bool NextCoverPointerMove(SDL_Point* windowPoint);
     // Keyboard and pointer go to this window only (X11; a Wayland overlay holds the keyboard itself).
     void HoldInput();
+    // Whether, once input is held, the keys come through TakeKeys only (full screen on X11): a key
+    // another program sends to the window then arrives as the toolkit's event and must not count.
+    bool ReadsKeysItself() const;
+    // The keys pressed on the keyboard itself since the last call, while input is held.
+    std::vector<x11::KeyboardKey> TakeKeys();
     // Inside a host: takes the host window's size when it changed.
     void FollowHost();
     // Whether the scene is on the primary monitor (always on Wayland: the first output shows it).

@@ -6,15 +6,13 @@
 #include <cstring>
 
 #include <SDL2/SDL_syswm.h>
-#include <X11/Xatom.h>
 
 #include "platform/gfx/SceneFit.h"
 #include "platform/x11/Connection.h"
 #include "platform/x11/CoverWindows.h"
 #include "platform/x11/HostedWindow.h"
-#include "platform/x11/InputGrab.h"
 #include "platform/x11/Monitors.h"
-#include "platform/x11/WindowManager.h"
+#include "platform/x11/ScreenGuard.h"
 
 namespace mironea::gfx {
 
@@ -35,18 +33,6 @@ bool X11Handles(SDL_Window* window, ::Display** display, Window* xwindow)
     *display = info.info.x11.display;
     *xwindow = info.info.x11.window;
     return true;
-}
-
-// The window manager reads this when the window is mapped and makes it cover its monitor.
-void AskForFullScreen(SDL_Window* window)
-{
-    ::Display* display = nullptr;
-    Window xwindow = None;
-    if (!X11Handles(window, &display, &xwindow))
-        return;
-    Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-    XChangeProperty(display, xwindow, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
-        reinterpret_cast<unsigned char*>(&fullScreen), 1);
 }
 
 // SDL_ShowWindow blocks until the window is mapped, and a window manager that is still starting can
@@ -80,7 +66,7 @@ std::unique_ptr<SceneWindow> SceneWindow::Open(const DisplayOptions& options, st
 
 SceneWindow::~SceneWindow()
 {
-    grab_.reset();
+    guard_.reset();
     covers_.reset();
     if (window_)
         SDL_DestroyWindow(window_);
@@ -96,8 +82,8 @@ bool SceneWindow::OpenOnDesk(std::string* error)
     return window_ != nullptr;
 }
 
-// Sized and placed by us on any X server: a window manager is asked for full screen on the primary
-// monitor; without one the window goes there unmanaged, so nothing waits for an answer.
+// Sized and placed by us, unmanaged on any X server: no window manager moves, hides or stacks
+// anything over it, and the guard raises it again whenever another window comes up.
 bool SceneWindow::OpenFullScreen(const DisplayOptions& options, std::string* error)
 {
     x11::Connection connection = x11::OpenConnection();
@@ -107,11 +93,10 @@ bool SceneWindow::OpenFullScreen(const DisplayOptions& options, std::string* err
     }
     const x11::MonitorLayout layout = x11::LayOutMonitors(
         options.Monitors ? *options.Monitors : x11::ReadMonitors(connection.get()), x11::WholeScreen(connection.get()));
-    const bool managed = x11::WindowManagerRunning(connection.get());
     connection.reset();
 
     bounds_ = layout.Scene;
-    SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, managed ? "0" : "1");
+    SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
     window_ = SDL_CreateWindow(
         "Mironea", bounds_.x, bounds_.y, bounds_.w, bounds_.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "0");
@@ -119,10 +104,12 @@ bool SceneWindow::OpenFullScreen(const DisplayOptions& options, std::string* err
         *error = std::string("Cannot create the window: ") + SDL_GetError();
         return false;
     }
-    if (managed)
-        AskForFullScreen(window_);
-    MapWithoutWaiting(window_);
     covers_ = x11::CoverWindows::Create(layout.Covers);
+    ::Display* display = nullptr;
+    ::Window xwindow = None;
+    if (X11Handles(window_, &display, &xwindow))
+        guard_ = x11::ScreenGuard::Create(xwindow, covers_ ? covers_->Windows() : std::vector<::Window>{});
+    MapWithoutWaiting(window_);
     return true;
 }
 
@@ -170,17 +157,19 @@ bool SceneWindow::NextCoverPointerMove(SDL_Point* windowPoint)
 
 void SceneWindow::HoldInput()
 {
-    if (!grab_) {
-        ::Display* display = nullptr;
-        ::Window xwindow = None;
-        if (!X11Handles(window_, &display, &xwindow))
-            return;
-        grab_ = std::make_unique<x11::InputGrab>(display, xwindow);
-        // SDL's own bookkeeping must want the grabs too, or its focus handling lets go of them.
-        SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
-        SDL_SetWindowMouseGrab(window_, SDL_TRUE);
-    }
-    grab_->Hold();
+    if (guard_)
+        guard_->HoldInput();
+}
+
+std::vector<x11::KeyboardKey> SceneWindow::TakeKeys()
+{
+    return guard_ ? guard_->TakeKeys() : std::vector<x11::KeyboardKey>{};
+}
+
+void SceneWindow::Hide()
+{
+    guard_.reset();
+    SDL_HideWindow(window_);
 }
 
 void SceneWindow::FollowHost()

@@ -4,16 +4,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
 #include "platform/gfx/DisplayOptions.h"
+#include "platform/x11/KeyboardKey.h"
 
 // Xlib's macros stay out of the headers that include this one.
 namespace mironea::x11 {
 class CoverWindows;
 class HostedWindow;
-class InputGrab;
+class ScreenGuard;
 } // namespace mironea::x11
 
 namespace mironea::gfx {
@@ -35,8 +37,15 @@ public:
     SDL_Point PointerInWindow() const;
     // A pointer move seen over a cover, in this window's coordinates; false when none is waiting.
     bool NextCoverPointerMove(SDL_Point* windowPoint);
-    // Keyboard and pointer go to this window only, until it closes; call it on every tick.
+    // Full screen: keyboard and pointer go to this window only, until it closes; its keys come
+    // through TakeKeys from then on, never as the toolkit's events.
     void HoldInput();
+    // Whether the keys come through TakeKeys once input is held (full screen on X11).
+    bool ReadsKeysItself() const { return guard_ != nullptr; }
+    // The keys pressed on the keyboard itself since the last call, while input is held.
+    std::vector<x11::KeyboardKey> TakeKeys();
+    // Takes the scene and the covers off the screen; nothing keeps them on top any more.
+    void Hide();
     // Inside a host: takes the host window's size when it changed.
     void FollowHost();
     // Inside a host: whether the window lost part of its picture since the last call.
@@ -52,7 +61,7 @@ private:
     SDL_Rect bounds_{}; // in root coordinates, for full screen
     std::unique_ptr<x11::CoverWindows> covers_;
     std::unique_ptr<x11::HostedWindow> hosted_;
-    std::unique_ptr<x11::InputGrab> grab_;
+    std::unique_ptr<x11::ScreenGuard> guard_;
 };
 
 } // namespace mironea::gfx

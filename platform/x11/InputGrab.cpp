@@ -20,11 +20,10 @@ InputGrab::~InputGrab()
 
 bool InputGrab::Hold()
 {
-    // Asked again every time, in case one was refused or let go of. owner_events True: our own windows
-    // get their events as usual, the keys as text included. The pointer stays over our window.
-    keyboard_ = XGrabKeyboard(display_, window_, True, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+    // owner_events False: every event is reported to the grab window, for our client alone.
+    keyboard_ = XGrabKeyboard(display_, window_, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
     const unsigned mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
-    pointer_ = XGrabPointer(display_, window_, True, mask, GrabModeAsync, GrabModeAsync, window_, None, CurrentTime)
+    pointer_ = XGrabPointer(display_, window_, False, mask, GrabModeAsync, GrabModeAsync, window_, None, CurrentTime)
         == GrabSuccess;
     return keyboard_ && pointer_;
 }

@@ -7,14 +7,15 @@ namespace mironea::x11 {
 
 class InputGrab {
 public:
-    // display and window are the ones that receive the input (the toolkit's own connection).
+    // The grabs belong to display's client, which then gets every key and pointer event; window is
+    // where they are reported and where the pointer stays.
     InputGrab(::Display* display, Window window);
     ~InputGrab();
     InputGrab(const InputGrab&) = delete;
     InputGrab& operator=(const InputGrab&) = delete;
 
-    // Takes both again; call it often: another client may hold a grab for a moment (an open menu).
-    // True when both are held.
+    // Takes both again; call it often: another client may hold a grab for a moment (an open menu),
+    // and a grab ends when its window stops being viewable. True when both are held.
     bool Hold();
 
 private:

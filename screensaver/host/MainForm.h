@@ -78,12 +78,15 @@ private:
     bool CharacterFlying() const;
 
     // Input, as the exit rules see it.
-    void FormKeyDown(const SDL_KeyboardEvent& key);
+    void FormKeyDown(const SDL_Keysym& key);
+    void FormKeyText(const char* text);
     void FormKeyPress(unsigned char ch);
     void FormMouseMove(int windowX, int windowY);
     bool Hosted() const { return displayOptions_.HostWindow.has_value(); }
     void WindowCloseRequested();
+    // In password mode: holds the input and hands the keyboard's keys to the exit rules.
     void KeepInputLocked();
+    bool KeysFromKeyboardOnly();
     // Asks the window to close: FormCloseQuery decides.
     void Close();
     bool FormCloseQuery();
@@ -120,6 +123,7 @@ private:
     bool closed_ = false;
     const SDL_Event* handledEvent_ = nullptr;
     std::string closeCause_; // what asked first, for MIRONEA_LOG_EXIT
+    std::string closeCauseHint_; // the key being handled outside an event
     int framesPresented_ = 0;
 };
 

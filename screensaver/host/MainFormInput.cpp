@@ -15,11 +15,12 @@ void TMRNMainForm::HandleEvent(const SDL_Event& event)
         return;
     switch (event.type) {
     case SDL_KEYDOWN:
-        FormKeyDown(event.key);
+        if (!KeysFromKeyboardOnly())
+            FormKeyDown(event.key.keysym);
         break;
     case SDL_TEXTINPUT:
-        for (const char* c = event.text.text; *c != '\0'; ++c)
-            FormKeyPress(static_cast<unsigned char>(*c));
+        if (!KeysFromKeyboardOnly())
+            FormKeyText(event.text.text);
         break;
     case SDL_MOUSEMOTION: {
         // On X11 the event's own position is relative to the window, which a window manager may
@@ -44,12 +45,18 @@ void TMRNMainForm::HandleEvent(const SDL_Event& event)
 
 // Keys that produce a control character reach the key-press rule as that character here; SDL
 // gives printable characters as text input only.
-void TMRNMainForm::FormKeyDown(const SDL_KeyboardEvent& key)
+void TMRNMainForm::FormKeyDown(const SDL_Keysym& key)
 {
-    if (exitRules_->OnKeyDown(IsDeleteKey(key.keysym)))
+    if (exitRules_->OnKeyDown(IsDeleteKey(key)))
         Close();
-    if (const auto ch = ControlCharacterOf(key.keysym))
+    if (const auto ch = ControlCharacterOf(key))
         FormKeyPress(*ch);
+}
+
+void TMRNMainForm::FormKeyText(const char* text)
+{
+    for (const char* c = text; *c != '\0'; ++c)
+        FormKeyPress(static_cast<unsigned char>(*c));
 }
 
 void TMRNMainForm::FormKeyPress(unsigned char ch)
@@ -67,8 +74,22 @@ void TMRNMainForm::FormMouseMove(int windowX, int windowY)
 
 void TMRNMainForm::KeepInputLocked()
 {
-    if (!Hosted() && exitRules_->LocksInput())
-        display_->HoldInput();
+    if (Hosted() || !exitRules_->LocksInput())
+        return;
+    display_->HoldInput();
+    for (const x11::KeyboardKey& key : display_->TakeKeys()) {
+        closeCauseHint_ = "the keyboard's key " + std::string(SDL_GetKeyName(key.Key.sym));
+        FormKeyDown(key.Key);
+        FormKeyText(key.Text.c_str());
+    }
+    closeCauseHint_.clear();
+}
+
+// In password mode the window holds the input, and a key sent by another program to the window
+// arrives as the toolkit's event: only the keyboard's own keys, read by the window, count then.
+bool TMRNMainForm::KeysFromKeyboardOnly()
+{
+    return exitRules_->LocksInput() && display_->ReadsKeysItself();
 }
 
 void TMRNMainForm::WindowCloseRequested()
@@ -80,7 +101,9 @@ void TMRNMainForm::WindowCloseRequested()
 void TMRNMainForm::Close()
 {
     if (!CloseRequested)
-        closeCause_ = handledEvent_ ? DescribeEvent(*handledEvent_) : "a signal";
+        closeCause_ = handledEvent_ ? DescribeEvent(*handledEvent_)
+            : !closeCauseHint_.empty()  ? closeCauseHint_
+                                        : "a signal";
     if (FormCloseQuery())
         closed_ = true;
 }

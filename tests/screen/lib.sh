@@ -48,9 +48,10 @@ scene_area 0 0 "$SCREEN_W" "$SCREEN_H"
 # scene_to_screen X Y: a scene pixel's position on the screen.
 scene_to_screen() { echo $(( FIT_X + $1 * FIT_W / 800 )) $(( FIT_Y + $2 * FIT_H / 600 )); }
 
-# start_openbox: a window manager from now on, ended with the test (or by stop_openbox).
+# start_openbox [OPTIONS]: a window manager from now on, ended with the test (or by stop_openbox);
+# OPTIONS go to openbox (--config-file FILE).
 start_openbox() {
-    openbox >/dev/null 2>&1 &
+    openbox "$@" >/dev/null 2>&1 &
     WM_PID=$!
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/x11/KeyboardKey.h"
+
+// After the test framework: X's macros (None, Bool) clash with its names.
+#include <X11/X.h>
+#include <X11/keysym.h>
+
 #include <optional>
 
 namespace mironea::host {
@@ -87,6 +93,39 @@ TEST(KeyCharacters, DeleteAndTheKeypadDeleteWithoutNumLock)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsDeleteKey(c.key), c.isDelete) << c.name;
+}
+
+// In password mode the keys are read from the X keyboard itself: they give the same characters.
+TEST(KeyCharacters, KeysReadFromTheXKeyboardGiveTheSameCharacters)
+{
+    struct Case {
+        const char* name;
+        unsigned long symbol;
+        unsigned state;
+        const char* typed;
+        bool isDelete;
+        std::optional<unsigned char> ch;
+    };
+    const Case cases[] = {
+        {"Delete", XK_Delete, 0, "\x7f", true, std::nullopt},
+        {"keypad Delete", XK_KP_Delete, 0, "\x7f", true, std::nullopt},
+        {"keypad decimal point with NumLock", XK_KP_Decimal, Mod2Mask, ".", false, std::nullopt},
+        {"Backspace", XK_BackSpace, 0, "\b", false, '\b'},
+        {"Ctrl+Backspace", XK_BackSpace, ControlMask, "\b", false, 127},
+        {"Enter", XK_Return, 0, "\r", false, '\r'},
+        {"Ctrl+Enter", XK_Return, ControlMask, "\r", false, '\n'},
+        {"Escape", XK_Escape, 0, "\x1b", false, 27},
+        {"Ctrl+C", XK_c, ControlMask, "\x03", false, 3},
+        {"Ctrl+Shift+C", XK_C, ControlMask | ShiftMask, "\x03", false, 3},
+        {"Ctrl+^", XK_asciicircum, ControlMask, "\x1e", false, 30},
+        {"a", XK_a, 0, "a", false, std::nullopt},
+        {"Ctrl+1", XK_1, ControlMask, "1", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const x11::KeyboardKey key = x11::DescribeKey(c.symbol, c.state, c.typed);
+        EXPECT_EQ(IsDeleteKey(key.Key), c.isDelete) << c.name;
+        EXPECT_EQ(ControlCharacterOf(key.Key), c.ch) << c.name;
+    }
 }
 
 } // namespace

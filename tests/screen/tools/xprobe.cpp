@@ -6,6 +6,7 @@
 //   xprobe grabs            prints "keyboard held" or "keyboard free", then "pointer held" or "pointer free",
 //                           as another client trying to grab them finds them
 //   xprobe monitor NAME X Y W H [primary]   adds a RandR monitor (it lasts while the server does not reset)
+//   xprobe top              prints the id of the topmost viewable window on the screen (a child of the root)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
@@ -85,6 +86,26 @@ int PrintGrabs(Display* display)
     return 0;
 }
 
+int PrintTopWindow(Display* display)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 2;
+    Window top = None;
+    for (unsigned i = count; i-- > 0 && top == None;) { // the list goes bottom to top
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+            top = children[i];
+    }
+    if (children)
+        XFree(children);
+    std::printf("%lu\n", top);
+    return 0;
+}
+
 int AddMonitor(Display* display, char** argv, bool primary)
 {
     XRRMonitorInfo* monitor = XRRAllocateMonitor(display, 0);
@@ -120,10 +141,12 @@ int main(int argc, char** argv)
         status = CoverPointerBriefly(display);
     else if (argc == 2 && std::strcmp(argv[1], "grabs") == 0)
         status = PrintGrabs(display);
+    else if (argc == 2 && std::strcmp(argv[1], "top") == 0)
+        status = PrintTopWindow(display);
     else if ((argc == 7 || argc == 8) && std::strcmp(argv[1], "monitor") == 0)
         status = AddMonitor(display, argv, argc == 8);
     else
-        std::fprintf(stderr, "usage: xprobe close WINDOW | cursor | cover | grabs | monitor NAME X Y W H [primary]\n");
+        std::fprintf(stderr, "usage: xprobe close WINDOW | cursor | cover | grabs | top | monitor NAME X Y W H [primary]\n");
     XCloseDisplay(display);
     return status;
 }
