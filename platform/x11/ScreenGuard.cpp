@@ -1,5 +1,6 @@
-// Keeps the full-screen windows above every other window and the keyboard focus on the scene; while
-// input is held, keyboard and pointer belong to the scene alone and its keys are read here.
+// Keeps the full-screen windows above every other window and, until input is held, the keyboard
+// focus on the scene; while input is held, keyboard and pointer belong to the scene alone and its
+// keys are read here.
 #include "platform/x11/ScreenGuard.h"
 
 #include <algorithm>
@@ -113,10 +114,11 @@ void ScreenGuard::Handle(XEvent& event)
             RaiseOurs();
         break;
     case FocusOut:
-        // Our own grab beginning moves the focus for its while; its end is taken back at once.
+        // Our own grab beginning moves the focus for its while; its end is taken back at once. While
+        // the keyboard is held the focus decides nothing, and it stays where a window manager put it.
         if (event.xfocus.mode == NotifyUngrab)
             grabDue_ = true;
-        else if (event.xfocus.mode != NotifyGrab && event.xfocus.detail != NotifyInferior
+        else if (!holdWanted_ && event.xfocus.mode != NotifyGrab && event.xfocus.detail != NotifyInferior
             && event.xfocus.detail != NotifyPointer)
             TakeFocus();
         break;

@@ -1,5 +1,6 @@
-// Keeps the full-screen windows above every other window and the keyboard focus on the scene; while
-// input is held, keyboard and pointer belong to the scene alone and its keys are read here. A
+// Keeps the full-screen windows above every other window and, until input is held, the keyboard
+// focus on the scene; while input is held, keyboard and pointer belong to the scene alone and its
+// keys are read here. A
 // connection and a thread of its own: the toolkit's focus handling, which lets grabs go, never
 // touches these grabs.
 #pragma once

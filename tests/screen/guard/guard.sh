@@ -117,21 +117,27 @@ wait_until 10 "Super+D does not show the desktop in this test's window manager" 
 end_xlogo
 
 # (2) Keys sent to the window by another program (XSendEvent) do not count; the keyboard's own do.
+# xdotool sends to a window without the focus that way (to the focused one it types through the X
+# test extension, as a keyboard would): a window opened over the scene takes the focus first.
 start_and_wait sent
 wait_until 10 "password mode does not hold the keyboard and the pointer" held
+open_red_window
+wait_until 10 "the red window did not get the focus" sh -c "[ \"\$(xdotool getwindowfocus)\" != $WID ]"
 xdotool key --window "$WID" Delete
 xdotool type --window "$WID" 'Snail-9'
+"$TOOLS/xprobe" send "$WID" Delete S n a i l minus 9
 sleep 1 # nothing may change: give the screensaver a second to act
 still_running || fail "the password sent by another program ended the screensaver"
 xdotool key Delete type 'Snail-9'
 wait_for_exit 5
 [ "$STATUS" -eq 0 ] || fail "exit status $STATUS after the password"
+end_xlogo
 
 # The same sent keys reach the screensaver and end it without a password: the refusal above is
 # password mode's, not keys lost on the way.
 rm -f "$(user_data)/Settei.ini"
 start_and_wait sent-plain
-xdotool key --window "$WID" a
+"$TOOLS/xprobe" send "$WID" a
 wait_for_exit 5
 [ "$STATUS" -eq 0 ] || fail "exit status $STATUS after a sent key without a password"
 echo "ok: in password mode a window opening stays below the scene, Super+D does nothing, input is held, sent keys are refused and the keyboard's password ends it"

@@ -6,7 +6,10 @@
 //   xprobe grabs            prints "keyboard held" or "keyboard free", then "pointer held" or "pointer free",
 //                           as another client trying to grab them finds them
 //   xprobe monitor NAME X Y W H [primary]   adds a RandR monitor (it lasts while the server does not reset)
+//   xprobe send WINDOW KEY...  sends key presses and releases to WINDOW as another program does
+//                           (XSendEvent); KEY is a key symbol name (Delete, S, minus)
 //   xprobe top              prints the id of the topmost viewable window on the screen (a child of the root)
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -86,6 +90,33 @@ int PrintGrabs(Display* display)
     return 0;
 }
 
+// Shift is held for a symbol that its key gives only shifted (S, underscore).
+int SendKeys(Display* display, Window window, int count, char** names)
+{
+    for (int i = 0; i < count; ++i) {
+        const KeySym symbol = XStringToKeysym(names[i]);
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+        if (code == 0) {
+            std::fprintf(stderr, "xprobe: no key gives %s\n", names[i]);
+            return 2;
+        }
+        XEvent event{};
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.time = CurrentTime;
+        event.xkey.same_screen = True;
+        event.xkey.keycode = code;
+        event.xkey.state = XkbKeycodeToKeysym(display, code, 0, 0) == symbol ? 0 : ShiftMask;
+        for (int type : {KeyPress, KeyRelease}) {
+            event.xkey.type = type;
+            XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+        }
+    }
+    XSync(display, False);
+    return 0;
+}
+
 int PrintTopWindow(Display* display)
 {
     Window root = 0;
@@ -141,12 +172,14 @@ int main(int argc, char** argv)
         status = CoverPointerBriefly(display);
     else if (argc == 2 && std::strcmp(argv[1], "grabs") == 0)
         status = PrintGrabs(display);
+    else if (argc >= 4 && std::strcmp(argv[1], "send") == 0)
+        status = SendKeys(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), argc - 3, argv + 3);
     else if (argc == 2 && std::strcmp(argv[1], "top") == 0)
         status = PrintTopWindow(display);
     else if ((argc == 7 || argc == 8) && std::strcmp(argv[1], "monitor") == 0)
         status = AddMonitor(display, argv, argc == 8);
     else
-        std::fprintf(stderr, "usage: xprobe close WINDOW | cursor | cover | grabs | top | monitor NAME X Y W H [primary]\n");
+        std::fprintf(stderr, "usage: xprobe close WINDOW | cursor | cover | grabs | send WINDOW KEY... | top | monitor NAME X Y W H [primary]\n");
     XCloseDisplay(display);
     return status;
 }
