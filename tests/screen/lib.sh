@@ -28,25 +28,11 @@ fail() {
     exit 1
 }
 
-user_data() { echo "$HOME/Documents/Kuorte/MironeaData"; }
+source "$(dirname "${BASH_SOURCE[0]}")/scene-lib.sh"
 
 read -r SCREEN_W SCREEN_H < <(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }')
 
-# scene_area X Y W H: the monitor the scene is shown on (default: the whole screen). Sets FIT_X,
-# FIT_Y, FIT_W, FIT_H: where the scene lands, scaled with its aspect kept and centred.
-scene_area() {
-    local x=$1 y=$2 w=$3 h=$4
-    if [ $(( w * 600 )) -gt $(( h * 800 )) ]; then
-        FIT_W=$(( h * 800 / 600 )); FIT_H=$h
-    else
-        FIT_W=$w; FIT_H=$(( w * 600 / 800 ))
-    fi
-    FIT_X=$(( x + (w - FIT_W) / 2 )); FIT_Y=$(( y + (h - FIT_H) / 2 ))
-}
 scene_area 0 0 "$SCREEN_W" "$SCREEN_H"
-
-# scene_to_screen X Y: a scene pixel's position on the screen.
-scene_to_screen() { echo $(( FIT_X + $1 * FIT_W / 800 )) $(( FIT_Y + $2 * FIT_H / 600 )); }
 
 # start_openbox [OPTIONS]: a window manager from now on, ended with the test (or by stop_openbox);
 # OPTIONS go to openbox (--config-file FILE).
@@ -117,10 +103,6 @@ screenshot() {
     fi
 }
 
-check() { "$TOOLS/scenecheck" "$WORK/$1.ppm" "${@:2}"; }
-# The same questions about the whole screen, in screen pixels.
-check_screen() { "$TOOLS/scenecheck" "$WORK/$1.screen.ppm" "${@:2}"; }
-
 # wait_for_screen SECONDS NAME TEST [ARGS]: takes screenshot NAME until `TEST ARGS NAME` succeeds;
 # fails after SECONDS.
 wait_for_screen() {
@@ -134,7 +116,6 @@ wait_for_screen() {
     return 1
 }
 
-shows_board() { [ "$(cells_with_characters "$1")" -ge 70 ]; }
 # Pale yellow written-form pixels in the middle band.
 shows_written_form() { [ "$(check "$1" count 0 245 800 60 241 245 133 40)" -ge 200 ]; }
 
@@ -144,36 +125,3 @@ wait_for_scene() {
     wait_for_screen 30 "$1" shows_board || fail "the board did not appear"
 }
 
-# Waits (up to $1 seconds) until the process has ended; sets STATUS.
-wait_for_exit() {
-    local limit=$(( $1 * 10 ))
-    for _ in $(seq "$limit"); do
-        if ! kill -0 "$PID" 2>/dev/null; then
-            set +e; wait "$PID"; STATUS=$?; set -e
-            PID=""
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the screensaver did not end within $1 s"
-}
-
-still_running() { kill -0 "$PID" 2>/dev/null; }
-
-# Leaf geometry of the installed leaf picture: LEAF_W LEAF_H BOARD_X
-leaf_geometry() {
-    [ -n "${LEAF_W:-}" ] && return 0
-    read -r LEAF_W LEAF_H < <(identify -format '%w %h\n' "$DIST/MironeaData/leaf.bmp")
-    BOARD_X=$(( (800 - 9 * LEAF_W) / 2 ))
-}
-
-# The board as 9 lines of 0 and 1: which cells show a character.
-cell_map() {
-    leaf_geometry
-    check "$1" cells "$BOARD_X" 70 "$LEAF_W" "$LEAF_H"
-}
-
-# Number of board cells that show a character.
-cells_with_characters() {
-    cell_map "$1" | tr -cd 1 | wc -c
-}

@@ -23,6 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+source "$(dirname "${BASH_SOURCE[0]}")/../scene-lib.sh"
+
 fail() {
     echo "FAIL: $*" >&2
     for log in "$WORK/stderr" "$WORK/compositor.log"; do
@@ -30,8 +32,6 @@ fail() {
     done
     exit 1
 }
-
-user_data() { echo "$HOME/Documents/Kuorte/MironeaData"; }
 
 # Waits (up to a minute: a loaded machine starts a compositor slowly) for the compositor's socket.
 wait_for_wayland_socket() {
@@ -54,18 +54,6 @@ start_screensaver() {
     PID=$!
 }
 
-# scene_area X Y W H, scene_to_screen X Y: as in the X11 screen tests, on one output.
-scene_area() {
-    local x=$1 y=$2 w=$3 h=$4
-    if [ $(( w * 600 )) -gt $(( h * 800 )) ]; then
-        FIT_W=$(( h * 800 / 600 )); FIT_H=$h
-    else
-        FIT_W=$w; FIT_H=$(( w * 600 / 800 ))
-    fi
-    FIT_X=$(( x + (w - FIT_W) / 2 )); FIT_Y=$(( y + (h - FIT_H) / 2 ))
-}
-scene_to_screen() { echo $(( FIT_X + $1 * FIT_W / 800 )) $(( FIT_Y + $2 * FIT_H / 600 )); }
-
 # Takes the picture NAME.png of the scene's output with the compositor's own tool (shoot_output,
 # defined by the test); NAME.screen.ppm is the output, NAME.ppm the scene's part scaled to 800 × 600.
 screenshot() {
@@ -73,8 +61,6 @@ screenshot() {
     convert "$WORK/$1.png" "$WORK/$1.screen.ppm"
     convert "$WORK/$1.png" -crop "${FIT_W}x${FIT_H}+${FIT_X}+${FIT_Y}" +repage -resize '800x600!' "$WORK/$1.ppm"
 }
-check() { "$TOOLS/scenecheck" "$WORK/$1.ppm" "${@:2}"; }
-check_screen() { "$TOOLS/scenecheck" "$WORK/$1.screen.ppm" "${@:2}"; }
 
 wait_for_screen() {
     local deadline=$(( $(date +%s) + $1 )) name=$2
@@ -85,17 +71,6 @@ wait_for_screen() {
     done
     return 1
 }
-
-leaf_geometry() {
-    [ -n "${LEAF_W:-}" ] && return 0
-    read -r LEAF_W LEAF_H < <(identify -format '%w %h\n' "$DIST/MironeaData/leaf.bmp")
-    BOARD_X=$(( (800 - 9 * LEAF_W) / 2 ))
-}
-cells_with_characters() {
-    leaf_geometry
-    check "$1" cells "$BOARD_X" 70 "$LEAF_W" "$LEAF_H" | tr -cd 1 | wc -c
-}
-shows_board() { [ "$(cells_with_characters "$1")" -ge 70 ]; }
 
 wait_for_scene() {
     wait_for_screen 60 "$1" shows_board || fail "the board did not appear"
@@ -116,20 +91,6 @@ wait_for_keyboard() {
     for _ in $(seq 600); do keyboard_on_scene && return 0; still_running || break; sleep 0.1; done
     fail "the keyboard never reached the screensaver's surfaces"
 }
-
-wait_for_exit() {
-    local limit=$(( $1 * 10 ))
-    for _ in $(seq "$limit"); do
-        if ! kill -0 "$PID" 2>/dev/null; then
-            set +e; wait "$PID"; STATUS=$?; set -e
-            PID=""
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the screensaver did not end within $1 s"
-}
-still_running() { kill -0 "$PID" 2>/dev/null; }
 
 # Input that must change nothing leaves no sign to wait for: allow the program a second to react.
 expect_running() {
