@@ -1,0 +1,59 @@
+// A small Wayland compositor for testing the session lock, since no compositor of the distribution
+// offers ext-session-lock-v1. It draws nothing: it logs on standard output what the client does
+// ("lock surface output=0", "ack output=0", "frame output=0 800x600 lit", "locked", "unlocked",
+// "error: …") and types the keys that standard input asks for.
+//
+//   testcompositor [--outputs 800x600,640x480] [--held-by-another | --no-lock]
+//
+// It prints "ready SOCKET" once clients can connect (XDG_RUNTIME_DIR must be set).
+// --held-by-another: another locker holds the session, so every lock is refused.
+// --no-lock: no session lock is offered, as on most desktops.
+
+#include "Commands.h"
+#include "Log.h"
+#include "Outputs.h"
+#include "Seat.h"
+#include "SessionLock.h"
+#include "Surfaces.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    std::string sizes = "800x600,640x480";
+    bool heldByAnother = false;
+    bool offerLock = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--outputs") == 0 && i + 1 < argc)
+            sizes = argv[++i];
+        else if (std::strcmp(argv[i], "--held-by-another") == 0)
+            heldByAnother = true;
+        else if (std::strcmp(argv[i], "--no-lock") == 0)
+            offerLock = false;
+        else
+            return Log("error: unknown argument %s", argv[i]), 2;
+    }
+    std::vector<Output> outputs = ParseOutputs(sizes);
+    if (outputs.empty())
+        return Log("error: outputs are WIDTHxHEIGHT, separated by commas"), 2;
+
+    wl_display* display = wl_display_create();
+    const char* socket = wl_display_add_socket_auto(display);
+    if (socket == nullptr)
+        return Log("error: no socket (is XDG_RUNTIME_DIR set?)"), 1;
+    CreateCompositor(display);
+    wl_display_init_shm(display);
+    CreateOutputs(display, outputs);
+    CreateSeat(display);
+    if (offerLock)
+        CreateSessionLockManager(display, outputs, heldByAnother);
+    ReadCommands(display);
+
+    Log("ready %s", socket);
+    wl_display_run(display);
+    wl_display_destroy_clients(display);
+    wl_display_destroy(display);
+    return 0;
+}
