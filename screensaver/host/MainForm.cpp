@@ -6,11 +6,13 @@
 #include "screensaver/catalogue/AddedWords.h"
 #include "screensaver/common/ClockTimes.h"
 #include "screensaver/host/ExitCause.h"
+#include "screensaver/host/LockNotice.h"
 #include "screensaver/settings/FontSettings.h"
 #include "screensaver/settings/PlaySettings.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 
 namespace mironea::host {
 
@@ -89,6 +91,8 @@ void TMRNMainForm::FormShow()
     game_->StartBoard();
     LastTickTime = clock::NowMs() - TickInterval; // the first tick runs at once
     KeepInputLocked();
+    if (!Hosted() && exitRules_->LocksInput())
+        SayWhatThePasswordLocks(SessionLockOutcome::NotOffered, std::cerr);
 }
 
 // The window goes at once; releasing the rest may take a moment longer.

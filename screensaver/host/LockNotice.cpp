@@ -1,0 +1,21 @@
+#include "screensaver/host/LockNotice.h"
+
+namespace mironea::host {
+
+void SayWhatThePasswordLocks(SessionLockOutcome outcome, std::ostream& out)
+{
+    switch (outcome) {
+    case SessionLockOutcome::NotOffered:
+        out << "Mironea: this desktop cannot be locked by Mironea: the exit password only ends the screensaver; "
+               "it does not lock the screen.\n";
+        break;
+    case SessionLockOutcome::Refused:
+        out << "Mironea: another program holds the session lock: Mironea runs as an ordinary screensaver, and the "
+               "exit password only ends it.\n";
+        break;
+    case SessionLockOutcome::Held:
+        break;
+    }
+}
+
+} // namespace mironea::host
