@@ -69,27 +69,4 @@ void SessionLock::HandleFinished(void* data, ext_session_lock_v1*)
     self->state_ = State::Refused;
 }
 
-LockSurface::LockSurface(SessionLock& lock, wl_surface* surface, wl_output* output, Configured configured)
-    : lockSurface_(ext_session_lock_v1_get_lock_surface(lock.lock_, surface, output))
-    , configured_(std::move(configured))
-{
-    static const ext_session_lock_surface_v1_listener listener = {
-        .configure = &LockSurface::HandleConfigure,
-    };
-    ext_session_lock_surface_v1_add_listener(lockSurface_, &listener, this);
-}
-
-LockSurface::~LockSurface()
-{
-    ext_session_lock_surface_v1_destroy(lockSurface_);
-}
-
-void LockSurface::HandleConfigure(void* data, ext_session_lock_surface_v1* lockSurface, std::uint32_t serial,
-                                  std::uint32_t width, std::uint32_t height)
-{
-    auto* self = static_cast<LockSurface*>(data);
-    ext_session_lock_surface_v1_ack_configure(lockSurface, serial);
-    self->configured_(width, height);
-}
-
 } // namespace mironea::wayland

@@ -5,15 +5,10 @@
 
 #include "platform/wayland/Connection.h"
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 
 struct ext_session_lock_manager_v1;
 struct ext_session_lock_v1;
-struct ext_session_lock_surface_v1;
-struct wl_output;
-struct wl_surface;
 
 namespace mironea::wayland {
 
@@ -40,7 +35,7 @@ public:
     void Unlock();
 
 private:
-    friend class LockSurface;
+    friend class SessionLockRole;
     SessionLock(Connection& connection, ext_session_lock_manager_v1* manager);
     static void HandleLocked(void* data, ext_session_lock_v1* lock);
     static void HandleFinished(void* data, ext_session_lock_v1* lock);
@@ -49,25 +44,6 @@ private:
     ext_session_lock_manager_v1* manager_;
     ext_session_lock_v1* lock_;
     State state_ = State::Asked;
-};
-
-// The role that makes an output's surface its lock surface. Each configure is acknowledged before
-// Configured is called, so the buffer the caller then commits answers it.
-class LockSurface {
-public:
-    using Configured = std::function<void(std::uint32_t width, std::uint32_t height)>;
-
-    LockSurface(SessionLock& lock, wl_surface* surface, wl_output* output, Configured configured);
-    ~LockSurface();
-    LockSurface(const LockSurface&) = delete;
-    LockSurface& operator=(const LockSurface&) = delete;
-
-private:
-    static void HandleConfigure(void* data, ext_session_lock_surface_v1* lockSurface, std::uint32_t serial,
-                                std::uint32_t width, std::uint32_t height);
-
-    ext_session_lock_surface_v1* lockSurface_;
-    Configured configured_;
 };
 
 } // namespace mironea::wayland

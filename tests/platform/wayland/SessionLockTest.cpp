@@ -3,6 +3,7 @@
 // and the lock left behind by a client that goes away.
 #include "LockCompositorProcess.h"
 #include "platform/wayland/SessionLock.h"
+#include "platform/wayland/SessionLockRole.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,13 +63,14 @@ public:
     {
         for (wl_output* output : outputs_) {
             wl_surface* surface = wl_compositor_create_surface(compositor_);
-            surfaces_.push_back(std::make_unique<LockSurface>(*lock_, surface, output,
-                [this, surface](std::uint32_t width, std::uint32_t height) {
-                    buffers_.push_back(GreyBuffer(shm_, width, height));
-                    wl_surface_attach(surface, buffers_.back(), 0, 0);
-                    wl_surface_damage_buffer(surface, 0, 0, static_cast<int>(width), static_cast<int>(height));
-                    wl_surface_commit(surface);
-                }));
+            SurfaceRole::Events events;
+            events.Configured = [this, surface](int width, int height) {
+                buffers_.push_back(GreyBuffer(shm_, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)));
+                wl_surface_attach(surface, buffers_.back(), 0, 0);
+                wl_surface_damage_buffer(surface, 0, 0, width, height);
+                wl_surface_commit(surface);
+            };
+            surfaces_.push_back(std::make_unique<SessionLockRole>(*lock_, surface, output, std::move(events)));
         }
         connection_->Roundtrip();
     }
@@ -82,7 +84,7 @@ private:
     wl_shm* shm_ = nullptr;
     std::vector<wl_output*> outputs_;
     std::unique_ptr<SessionLock> lock_;
-    std::vector<std::unique_ptr<LockSurface>> surfaces_;
+    std::vector<std::unique_ptr<SurfaceRole>> surfaces_;
     std::vector<wl_buffer*> buffers_;
 };
 
