@@ -11,6 +11,8 @@
 #include "platform/gfx/DisplayServer.h"
 #include "platform/gfx/SceneFit.h"
 #include "platform/wayland/ScenePresenter.h"
+#include "platform/wayland/SessionLock.h"
+#include "platform/wayland/SessionLockRole.h"
 
 namespace mironea::gfx {
 
@@ -48,7 +50,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
 {
     std::unique_ptr<Display> display(new Display());
     if (ChooseDisplayServer(options) == DisplayServer::Wayland) {
-        if (display->OpenWayland(error))
+        if (display->OpenWayland(options, error))
             return display;
         // XWayland may still show the scene.
         std::cerr << "Mironea: " << *error << "; trying X11\n";
@@ -60,19 +62,41 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
 }
 
 // SDL keeps only the event queue: the surfaces and the seat are ours.
-bool Display::OpenWayland(std::string* error)
+bool Display::OpenWayland(const DisplayOptions& options, std::string* error)
 {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
         *error = std::string("Cannot start SDL's events: ") + SDL_GetError();
         return false;
     }
-    wayland_ = wayland::ScenePresenter::Open(error);
+    if (auto connection = wayland::Connection::Open(error)) {
+        wayland_ = options.LockSession ? OpenLocked(std::move(connection), error)
+                                       : wayland::ScenePresenter::Open(std::move(connection), error);
+    }
     if (!wayland_) {
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
         *error = "Cannot show the scene on Wayland: " + *error;
         return false;
     }
     return true;
+}
+
+// The lock surfaces are made at once, without waiting for "locked": a compositor may lock only
+// once every output shows one. Where the lock is refused or not offered, the ordinary roles.
+std::unique_ptr<wayland::ScenePresenter> Display::OpenLocked(std::unique_ptr<wayland::Connection> connection,
+                                                             std::string* error)
+{
+    std::shared_ptr<wayland::SessionLock> lock = wayland::SessionLock::Request(*connection);
+    if (!lock)
+        return wayland::ScenePresenter::Open(std::move(connection), error);
+    connection->Roundtrip();
+    if (lock->Current() == wayland::SessionLock::State::Refused) {
+        lockOutcome_ = SessionLockOutcome::Refused;
+        lock.reset();
+        return wayland::ScenePresenter::Open(std::move(connection), error);
+    }
+    lock_ = lock;
+    lockOutcome_ = SessionLockOutcome::Held;
+    return wayland::ScenePresenter::Open(std::move(connection), wayland::SessionLockRoles(std::move(lock)), error);
 }
 
 bool Display::OpenX11(const DisplayOptions& options, std::string* error)
@@ -265,6 +289,12 @@ bool Display::ReadsKeysItself() const
 std::vector<x11::KeyboardKey> Display::TakeKeys()
 {
     return placement_ ? placement_->TakeKeys() : std::vector<x11::KeyboardKey>{};
+}
+
+void Display::Unlock()
+{
+    if (auto lock = lock_.lock())
+        lock->Unlock();
 }
 
 // On Wayland the surfaces go with the presenter.

@@ -12,9 +12,12 @@
 
 #include "platform/gfx/DisplayOptions.h"
 #include "platform/gfx/SceneWindow.h"
+#include "platform/gfx/SessionLockOutcome.h"
 
 namespace mironea::wayland {
+class Connection;
 class ScenePresenter;
+class SessionLock;
 } // namespace mironea::wayland
 
 namespace mironea::gfx {
@@ -65,6 +68,11 @@ public:
     // Whether the scene is on the primary monitor (always on Wayland: the first output shows it).
     bool OnPrimaryMonitor() const;
     void ShowCursor(bool visible);
+    // What became of the session lock options.LockSession asked for.
+    SessionLockOutcome LockOutcome() const { return lockOutcome_; }
+    // Gives a held session lock back: only once the password was typed. Before Hide.
+    void Unlock();
+    // A held session lock stays held: only Unlock gives it back.
     void Hide();
     std::uint32_t WindowId() const;
     SDL_Window* Window() { return window_; }
@@ -72,11 +80,16 @@ public:
 private:
     Display() = default;
     bool OpenX11(const DisplayOptions& options, std::string* error);
-    bool OpenWayland(std::string* error);
+    bool OpenWayland(const DisplayOptions& options, std::string* error);
+    std::unique_ptr<wayland::ScenePresenter> OpenLocked(std::unique_ptr<wayland::Connection> connection,
+                                                        std::string* error);
     void TouchCanvasAhead();
 
     std::unique_ptr<SceneWindow> placement_;
     std::unique_ptr<wayland::ScenePresenter> wayland_;
+    // Owned by the presenter's lock surfaces, which must not outlive their connection.
+    std::weak_ptr<wayland::SessionLock> lock_;
+    SessionLockOutcome lockOutcome_ = SessionLockOutcome::NotOffered;
     bool lost_ = false;
     SDL_Window* window_ = nullptr;
     bool fullFrameDue_ = true;

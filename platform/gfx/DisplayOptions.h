@@ -17,6 +17,8 @@ struct DisplayOptions {
     // The desktop's own blanking, power saving and lock go on while the scene runs (started by
     // mironea-idle, which counted on them).
     bool AllowDesktopBlanking = false;
+    // Password mode: on Wayland the session is locked where the compositor allows it.
+    bool LockSession = false;
     // In place of the monitors the X server reports (for tests).
     std::optional<std::vector<x11::Monitor>> Monitors;
 };

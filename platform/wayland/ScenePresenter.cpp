@@ -26,11 +26,8 @@ Proxy* BindFirst(Connection& connection, const wl_interface& interface, std::uin
 
 } // namespace
 
-std::unique_ptr<ScenePresenter> ScenePresenter::Open(std::string* error)
+std::unique_ptr<ScenePresenter> ScenePresenter::Open(std::unique_ptr<Connection> connection, std::string* error)
 {
-    auto connection = Connection::Open(error);
-    if (!connection)
-        return nullptr;
     auto shell = ShellRoles::Bind(*connection, error);
     if (!shell)
         return nullptr;

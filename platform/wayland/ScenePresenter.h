@@ -21,8 +21,8 @@ namespace mironea::wayland {
 
 class ScenePresenter {
 public:
-    // On the compositor WAYLAND_DISPLAY names, in the role its shell offers.
-    static std::unique_ptr<ScenePresenter> Open(std::string* error);
+    // Over a connection already made, in the role the compositor's shell offers.
+    static std::unique_ptr<ScenePresenter> Open(std::unique_ptr<Connection> connection, std::string* error);
     // Over a connection already made, in the given role (a session lock gives its own).
     static std::unique_ptr<ScenePresenter> Open(std::unique_ptr<Connection> connection, RoleMaker makeRole,
                                                 std::string* error);

@@ -2,16 +2,12 @@
 // the session, so nobody takes the screensaver for a lock where it cannot be one.
 #pragma once
 
+#include "platform/gfx/SessionLockOutcome.h"
+
 #include <ostream>
 
 namespace mironea::host {
 
-enum class SessionLockOutcome {
-    NotOffered, // X11, XWayland, or a Wayland compositor without the session lock
-    Refused,    // another locker holds the session
-    Held,       // the session is locked until the password is typed
-};
-
-void SayWhatThePasswordLocks(SessionLockOutcome outcome, std::ostream& out);
+void SayWhatThePasswordLocks(gfx::SessionLockOutcome outcome, std::ostream& out);
 
 } // namespace mironea::host

@@ -18,6 +18,14 @@ namespace mironea::host {
 
 bool TMRNMainForm::FormCreate(std::string* error)
 {
+    programFolder_ = folders::ProgramFolder();
+    userDataFolder_ = folders::UserDataFolder();
+    // Before the display: the one reading of the password that sets the exit rules also decides
+    // whether the session is locked, so the two cannot disagree.
+    LoadCatalogue();
+    ReadPlaySettings();
+    displayOptions_.LockSession = !Hosted() && exitRules_->LocksInput();
+
     display_ = gfx::Display::Create(displayOptions_, error);
     if (!display_)
         return false;
@@ -27,20 +35,15 @@ bool TMRNMainForm::FormCreate(std::string* error)
     scene_ = std::make_unique<gfx::SpriteQueue>();
     writers_ = std::make_unique<scene::TextWriters>();
 
-    programFolder_ = folders::ProgramFolder();
-    userDataFolder_ = folders::UserDataFolder();
-
     if (!LoadSoundEffects(error))
         return false;
     textures_ = std::make_unique<scene::TextureInventory>();
     if (!textures_->Load(folders::ProgramDataFolder(), error))
         return false;
 
-    LoadCatalogue();
     ApplyFontSettings();
     voice_ = std::make_unique<SpeechVoice>();
     layout_ = scene::LayOutScene(*textures_, *writers_);
-    ReadPlaySettings();
 
     random_ = std::make_unique<common::Random>(clock::NowMs() ^ static_cast<std::uint32_t>(std::random_device{}()));
     sceneText_ = std::make_unique<scene::SceneText>(state_, *textures_, *writers_);
@@ -92,15 +95,18 @@ void TMRNMainForm::FormShow()
     LastTickTime = clock::NowMs() - TickInterval; // the first tick runs at once
     KeepInputLocked();
     if (!Hosted() && exitRules_->LocksInput())
-        SayWhatThePasswordLocks(SessionLockOutcome::NotOffered, std::cerr);
+        SayWhatThePasswordLocks(display_->LockOutcome(), std::cerr);
 }
 
-// The window goes at once; releasing the rest may take a moment longer.
+// The window goes at once; releasing the rest may take a moment longer. Only the password gives
+// a locked session back: a signal, a lost display or a crash leave it locked.
 void TMRNMainForm::FormClose()
 {
     if (ExitCauseWanted())
         std::fprintf(stderr, "Mironea: ended by %s\n", closeCause_.c_str());
     if (display_) {
+        if (passwordTyped_)
+            display_->Unlock();
         display_->ShowCursor(true);
         display_->Hide();
     }

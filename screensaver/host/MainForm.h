@@ -121,6 +121,7 @@ private:
     std::uint32_t StartTime = 0;
     bool CloseRequested = false;
     bool closed_ = false;
+    bool passwordTyped_ = false; // the run ends by the password: a locked session is given back
     const SDL_Event* handledEvent_ = nullptr;
     std::string closeCause_; // what asked first, for MIRONEA_LOG_EXIT
     std::string closeCauseHint_; // the key being handled outside an event

@@ -61,8 +61,11 @@ void TMRNMainForm::FormKeyText(const char* text)
 
 void TMRNMainForm::FormKeyPress(unsigned char ch)
 {
-    if (exitRules_->OnKeyPress(ch))
-        Close();
+    if (!exitRules_->OnKeyPress(ch))
+        return;
+    // In password mode a key ends the run only when it completes the password.
+    passwordTyped_ = exitRules_->LocksInput();
+    Close();
 }
 
 void TMRNMainForm::FormMouseMove(int windowX, int windowY)
