@@ -124,6 +124,7 @@ no_errors() {
 }
 
 NOTICE='the exit password only ends the screensaver'
+REFUSED='another program holds the session lock'
 
 "$TOOLS/setpassword" "$(user_data)" 'Snail-9' || fail "the password could not be registered"
 
@@ -141,3 +142,81 @@ has 'lock' && fail "XWayland asked the compositor for the lock"
 stop_compositor
 
 echo "ok: X11 and XWayland say once that the exit password does not lock the screen"
+
+# The lock on two outputs, the wrong keys, and the password.
+start_compositor --outputs 1024x768,640x480
+start_screensaver
+wait_for locked
+for output in 0 1; do
+    [ "$(count "lock surface output=$output")" -eq 1 ] || fail "not one lock surface on output $output"
+    frame=$(line_of "frame output=$output .*")
+    [ "$(line_of "ack output=$output")" -lt "$frame" ] || fail "a buffer before the configure was acknowledged ($output)"
+done
+wait_for 'frame output=0 1024x768 lit'
+has 'frame output=1 640x480 lit' && fail "the second output is not black"
+has 'toplevel .*' && fail "a toplevel beside the lock surfaces"
+wait_for_frames 'frame output=0 .*' 3
+send key Escape
+send type 'xSnail-9'
+wait_for_frames 'frame output=0 .*' 3
+has unlocked && fail "unlocked by a wrong first character and the password"
+kill -0 "$PID" 2>/dev/null || fail "a wrong password ended the screensaver"
+send key Delete
+send type 'Snail-9'
+wait_for unlocked
+wait_for_exit "Delete and the password"
+[ "$STATUS" -eq 0 ] || fail "exit status $STATUS after the password"
+has 'the locker went away: the session stays locked' && fail "the session was left locked after the password"
+grep -q "$NOTICE" "$WORK/stderr" && fail "the notice that no lock is possible, under a lock"
+no_errors
+stop_compositor
+
+# A screensaver that ends without the password leaves the session locked.
+start_compositor
+start_screensaver
+wait_for locked
+kill -TERM "$PID"
+wait_for_exit SIGTERM
+wait_for 'the locker went away: the session stays locked'
+has unlocked && fail "SIGTERM unlocked the session"
+no_errors
+stop_compositor
+
+# Another locker holds the session: an ordinary screensaver that says so, ended by the password.
+start_compositor --held-by-another
+start_screensaver
+wait_for 'frame toplevel output=0 .* lit'
+wait_for 'lock destroyed'
+[ "$(grep -c "$REFUSED" "$WORK/stderr")" -eq 1 ] || fail "the refused lock is not said once on standard error"
+has locked && fail "locked though another locker holds the session"
+send key Delete
+send type 'Snail-9'
+wait_for_exit "Delete and the password under a refused lock"
+[ "$STATUS" -eq 0 ] || fail "exit status $STATUS under a refused lock"
+no_errors
+stop_compositor
+
+# No session lock on this desktop: said once, and the password still ends the screensaver.
+start_compositor --no-lock
+start_screensaver
+wait_for 'frame toplevel output=0 .* lit'
+[ "$(grep -c "$NOTICE" "$WORK/stderr")" -eq 1 ] || fail "no lock possible is not said once on standard error"
+send key Delete
+send type 'Snail-9'
+wait_for_exit "Delete and the password without a lock"
+no_errors
+stop_compositor
+
+# Without a password nothing is locked and nothing is said.
+rm -f "$(user_data)/Settei.ini"
+start_compositor
+start_screensaver
+wait_for 'frame toplevel output=0 .* lit'
+send key a
+wait_for_exit "a key without a password"
+has 'lock' && fail "locked without a password"
+[ ! -s "$WORK/stderr" ] || ! grep -q "$NOTICE" "$WORK/stderr" || fail "the notice without a password"
+no_errors
+stop_compositor
+
+echo "ok: locked on every output until Delete and the password; left locked by SIGTERM; refused or not offered, an ordinary screensaver that says so"

@@ -1,6 +1,7 @@
 #include "SessionLock.h"
 
 #include "Log.h"
+#include "Pixels.h"
 #include "Seat.h"
 #include "Surfaces.h"
 #include "ext-session-lock-v1-server-protocol.h"
@@ -41,21 +42,6 @@ void Fail(wl_resource* resource, uint32_t code, const char* message)
 {
     Log("error: %s", message);
     wl_resource_post_error(resource, code, "%s", message);
-}
-
-// Something to see in the buffer: the scene has colour, a black cover has none.
-bool HasLight(wl_resource* buffer)
-{
-    wl_shm_buffer* shm = wl_shm_buffer_get(buffer);
-    bool lit = false;
-    wl_shm_buffer_begin_access(shm);
-    const auto* row = static_cast<const uint8_t*>(wl_shm_buffer_get_data(shm));
-    for (int y = 0; y < wl_shm_buffer_get_height(shm) && !lit; ++y, row += wl_shm_buffer_get_stride(shm)) {
-        const auto* pixels = reinterpret_cast<const uint32_t*>(row);
-        lit = std::any_of(pixels, pixels + wl_shm_buffer_get_width(shm), [](uint32_t p) { return (p & 0xffffff) != 0; });
-    }
-    wl_shm_buffer_end_access(shm);
-    return lit;
 }
 
 bool EveryOutputShown(const SessionLock& lock)

@@ -15,6 +15,7 @@
 #include "Seat.h"
 #include "SessionLock.h"
 #include "Surfaces.h"
+#include "XdgShell.h"
 
 #include <cstring>
 #include <string>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     wl_display_init_shm(display);
     CreateOutputs(display, outputs);
     CreateSeat(display);
+    CreateXdgShell(display, outputs);
     if (offerLock)
         CreateSessionLockManager(display, outputs, heldByAnother);
     ReadCommands(display);
