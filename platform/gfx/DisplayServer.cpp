@@ -3,15 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/wayland/DesktopLock.h"
+
 namespace mironea::gfx {
 
 namespace {
-
-bool Set(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value && *value;
-}
 
 bool Equals(const char* name, const char* wanted)
 {
@@ -21,13 +17,13 @@ bool Equals(const char* name, const char* wanted)
 
 } // namespace
 
+// The environment's part is the one the settings dialog asks too when it tells whether the
+// desktop can be locked.
 DisplayServer ChooseDisplayServer(const DisplayOptions& options)
 {
-    if (options.HostWindow || options.Monitors)
+    if (options.HostWindow || options.Monitors || Equals("MIRONEA_WINDOW", "1"))
         return DisplayServer::X11;
-    if (Equals("MIRONEA_DISPLAY", "x11") || Equals("MIRONEA_WINDOW", "1"))
-        return DisplayServer::X11;
-    return Set("WAYLAND_DISPLAY") ? DisplayServer::Wayland : DisplayServer::X11;
+    return wayland::NativeWaylandChosen() ? DisplayServer::Wayland : DisplayServer::X11;
 }
 
 } // namespace mironea::gfx
