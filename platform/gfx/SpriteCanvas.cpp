@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL_surface.h>
 
+#include "platform/gfx/FrameMatch.h"
 #include "platform/gfx/SceneFit.h"
 #include "platform/gfx/Texture.h"
 
@@ -104,18 +105,19 @@ std::vector<SDL_Rect> ChangedAreas(const std::vector<SpriteQueue::Sprite>& befor
     const std::vector<SDL_Rect>& targetsBefore, const std::vector<SpriteQueue::Sprite>& after,
     const std::vector<PlacedSprite>& placedAfter, const SDL_Rect& sceneArea)
 {
-    // Sprites are compared at the same place in painter's order: where every sprite covering a pixel
-    // is unchanged in order and content, the pixel is too.
+    // A pixel stays as it was where the sprites covering it are the same, unchanged, in the same
+    // order: only the sprites not kept from one frame to the next mark their places.
+    const FrameMatch match = MatchFrames(before.size(), after.size(), [&](std::size_t i, std::size_t j) {
+        return before[i] == after[j] && SDL_RectEquals(&targetsBefore[i], &placedAfter[j].Target);
+    });
     std::vector<SDL_Rect> areas;
-    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        const bool hadOne = i < before.size();
-        const bool hasOne = i < after.size();
-        if (hadOne && hasOne && before[i] == after[i] && SDL_RectEquals(&targetsBefore[i], &placedAfter[i].Target))
-            continue;
-        if (hadOne)
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!match.KeptBefore[i])
             AddArea(areas, Intersection(targetsBefore[i], sceneArea));
-        if (hasOne)
-            AddArea(areas, Intersection(placedAfter[i].Target, sceneArea));
+    }
+    for (std::size_t j = 0; j < after.size(); ++j) {
+        if (!match.KeptAfter[j])
+            AddArea(areas, Intersection(placedAfter[j].Target, sceneArea));
     }
     if (areas.size() > MostAreas)
         return {Bounds(areas)};

@@ -29,7 +29,8 @@ void DrawArea(SDL_Surface& canvas, const std::vector<PlacedSprite>& sprites, con
 
 // Where two frames of placed sprites differ, as few rectangles inside the scene area as can be
 // merged without overlap: a sprite whose texture, pixels, place, colour or part changed marks both
-// where it was and where it is.
+// where it was and where it is, one put in or taken out marks its own place, and the sprites kept
+// in the same order around it mark nothing.
 std::vector<SDL_Rect> ChangedAreas(const std::vector<SpriteQueue::Sprite>& before,
     const std::vector<SDL_Rect>& targetsBefore, const std::vector<SpriteQueue::Sprite>& after,
     const std::vector<PlacedSprite>& placedAfter, const SDL_Rect& sceneArea);

@@ -268,5 +268,27 @@ TEST_F(SpriteQueueFrames, OnlyTheChangedPlacesAreDrawnAgain)
     EXPECT_EQ(At(705, 505), 0xABCDEFu);
 }
 
+// The sprites after one that came or went move up or down the queue but not on the screen.
+TEST_F(SpriteQueueFrames, ASpriteTakenOutOrPutInMarksOnlyItsOwnPlace)
+{
+    struct Case {
+        const char* name;
+        Frame from, to;
+    };
+    const Case cases[] = {
+        {"the text taken out", Frame{}, Frame{.withText = false}},
+        {"the text put in", Frame{.withText = false}, Frame{}},
+    };
+    for (const Case& c : cases) {
+        queue_.ForgetLastFrame();
+        Present(c.from);
+        Queue(queue_, c.to);
+        const std::vector<SDL_Rect> areas = Draw(queue_);
+        ASSERT_EQ(areas.size(), 1u) << c.name;
+        EXPECT_TRUE(areas[0].x == 40 && areas[0].y == 5 && areas[0].w == 8 && areas[0].h == 8)
+            << c.name << ": " << areas[0].x << "," << areas[0].y << " " << areas[0].w << "x" << areas[0].h;
+    }
+}
+
 } // namespace
 } // namespace mironea::gfx
