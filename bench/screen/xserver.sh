@@ -33,13 +33,20 @@ cpu_percent() {
     awk -v t=$(( after - before )) -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
 }
 
-# cpu_split SECONDS PID1 PID2: the share of one core each of two processes used over the same SECONDS.
-cpu_split() {
-    local seconds=$1 a=$2 b=$3 a0 b0
-    a0=$(cpu_ticks "$a"); b0=$(cpu_ticks "$b")
+# cpu_each SECONDS PID...: the share of one core each process used over the same SECONDS, in per
+# cent with two decimals (one tick in a minute is 0.02 %: one decimal would round away ticks).
+cpu_each() {
+    local seconds=$1 pid before=()
+    shift
+    for pid in "$@"; do before+=("$(cpu_ticks "$pid")"); done
     sleep "$seconds"
-    awk -v a=$(( $(cpu_ticks "$a") - a0 )) -v b=$(( $(cpu_ticks "$b") - b0 )) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
-        'BEGIN { printf "%.1f %.1f\n", 100 * a / hz / s, 100 * b / hz / s }'
+    local i=0
+    for pid in "$@"; do
+        awk -v t=$(( $(cpu_ticks "$pid") - before[i] )) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+            'BEGIN { printf "%.2f ", 100 * t / hz / s }'
+        i=$(( i + 1 ))
+    done
+    echo
 }
 
 # The process's resident memory now and at its peak, in MB.
