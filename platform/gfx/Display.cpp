@@ -77,6 +77,9 @@ bool Display::OpenWayland(const DisplayOptions& options, std::string* error)
         *error = "Cannot show the scene on Wayland: " + *error;
         return false;
     }
+    // As on X11: the desktop stays awake unless the idle program started the scene.
+    if (!options.AllowDesktopBlanking)
+        wayland_->KeepDesktopAwake();
     return true;
 }
 

@@ -79,6 +79,7 @@ bool ScenePresenter::BindGlobals(std::string* error)
 
 ScenePresenter::~ScenePresenter()
 {
+    idleInhibitor_.reset();
     seat_.reset();
     primary_ = nullptr;
     screens_.clear();
@@ -193,6 +194,8 @@ void ScenePresenter::FollowPrimary()
         }
     }
     primary_ = primary;
+    if (idleInhibitor_)
+        idleInhibitor_->Follow(primary ? primary->Surface() : nullptr);
     if (canvas_)
         SDL_FreeSurface(canvas_);
     canvas_ = nullptr;
@@ -206,6 +209,13 @@ void ScenePresenter::FollowPrimary()
     primary->ShowCanvas(canvas_);
     primary->Damage({SDL_Rect{0, 0, canvas_->w, canvas_->h}});
     fullFrameDue_ = true;
+}
+
+void ScenePresenter::KeepDesktopAwake()
+{
+    idleInhibitor_ = IdleInhibitor::Bind(*connection_);
+    if (idleInhibitor_ && primary_)
+        idleInhibitor_->Follow(primary_->Surface());
 }
 
 bool ScenePresenter::TakeFullFrameRequest()

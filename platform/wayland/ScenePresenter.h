@@ -12,6 +12,7 @@
 #include <SDL2/SDL_surface.h>
 
 #include "platform/wayland/Connection.h"
+#include "platform/wayland/IdleInhibitor.h"
 #include "platform/wayland/Output.h"
 #include "platform/wayland/OutputSurface.h"
 #include "platform/wayland/SeatInput.h"
@@ -36,6 +37,8 @@ public:
     bool TakeFullFrameRequest();
     // These areas of the canvas changed: they reach the screen with the next frame callback.
     void Present(const std::vector<SDL_Rect>& areas);
+    // The desktop does not go idle while the scene is shown (where the compositor allows it).
+    void KeepDesktopAwake();
 
     int Fd() const { return connection_->Fd(); }
     // Handles what the compositor sent, never waiting; false once the connection is lost.
@@ -67,6 +70,7 @@ private:
     std::vector<Screen> screens_; // oldest output first: the first shows the scene
     std::vector<std::uint32_t> closedCovers_;
     std::unique_ptr<SeatInput> seat_;
+    std::unique_ptr<IdleInhibitor> idleInhibitor_; // on the scene's surface
     OutputSurface* primary_ = nullptr;
     SDL_Surface* canvas_ = nullptr;
     bool fullFrameDue_ = true;

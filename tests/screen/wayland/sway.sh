@@ -1,11 +1,12 @@
 # The scene natively on sway (headless, two outputs and a third added during the run): the layer
 # shell overlay covers every output, the scene on the first one at its pixel size (at scale 1 and
-# 2), keys and pointer end it, in password mode only Delete and the password.
+# 2), keys and pointer end it, in password mode only Delete and the password; the desktop stays
+# awake while it is shown unless the idle program started it.
 # Usage: sway.sh DIST_DIR TOOLS_DIR. sway refuses to run as root: as root the check runs as a user
-# made for the run. Skipped (77) without sway, grim or wtype.
+# made for the run. Skipped (77) without sway, swayidle, grim or wtype.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in sway swaymsg swaybg grim wtype; do
+for tool in sway swaymsg swaybg swayidle grim wtype; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 

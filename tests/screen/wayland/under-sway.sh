@@ -91,6 +91,36 @@ wait_for_keyboard
 wtype a
 expect_ended "the key a"
 
+# --- While the scene is shown the desktop does not go idle: an idle daemon's one-second timeout,
+# started once the scene is there, stays quiet; once the scene has ended it fires; started by the
+# idle program, the scene lets it fire.
+idle_reached() { [ -e "$WORK/idle" ]; }
+wait_for_idle() { for _ in $(seq 100); do idle_reached && return 0; sleep 0.1; done; return 1; }
+start_idle_daemon() {
+    rm -f "$WORK/idle"
+    swayidle -w timeout 1 "touch '$WORK/idle'" >/dev/null 2>&1 &
+    IDLE_DAEMON=$!
+    HELPER_PIDS+=("$IDLE_DAEMON")
+}
+start_screensaver
+wait_for_scene awake
+start_idle_daemon
+sleep 3 # the timeout's second, and two more: the desktop must stay awake all that time
+idle_reached && fail "the desktop went idle while the scene was shown"
+wait_for_keyboard
+wtype a
+expect_ended "the key a"
+wait_for_idle || fail "the desktop did not go idle after the scene ended"
+{ kill "$IDLE_DAEMON" && wait "$IDLE_DAEMON"; } 2>/dev/null || true
+MIRONEA_IDLE_START=1 start_screensaver
+wait_for_scene idle-started
+start_idle_daemon
+wait_for_idle || fail "started by the idle program, the scene still kept the desktop awake"
+wait_for_keyboard
+wtype a
+expect_ended "the key a (started by the idle program)"
+{ kill "$IDLE_DAEMON" && wait "$IDLE_DAEMON"; } 2>/dev/null || true
+
 # --- A pointer move on the scene's output ends it: 36 output pixels are 20 scene pixels.
 pointer_to 960 540
 start_screensaver
@@ -127,4 +157,4 @@ awk -v d="$direct" -v s="$stretched" 'BEGIN { exit !(d >= 0.98 && d - s >= 0.05)
     fail "at scale 2 the glyph matches the direct drawing by $direct, the stretched one by $stretched"
 echo "glyph at scale 2: direct $direct, stretched $stretched"
 
-echo "ok: sway headless: scene on HEADLESS-1 at 1920x1080 (scale 1 and 2), the others black, keys, pointer, password"
+echo "ok: sway headless: scene on HEADLESS-1 at 1920x1080 (scale 1 and 2), the others black, keys, pointer, password, the desktop kept awake"
