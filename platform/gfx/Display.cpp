@@ -178,6 +178,10 @@ bool Display::PollEvent(SDL_Event* event)
     lost_ = !wayland_->Dispatch();
     if (lost_)
         std::cerr << "Mironea: the Wayland compositor closed the connection\n";
+    else if (LockEndedByCompositor()) {
+        lost_ = true;
+        std::cerr << "Mironea: the Wayland compositor ended the session lock; the scene is no longer shown\n";
+    }
     return SDL_PollEvent(event);
 }
 
@@ -292,6 +296,16 @@ bool Display::ReadsKeysItself() const
 std::vector<x11::KeyboardKey> Display::TakeKeys()
 {
     return placement_ ? placement_->TakeKeys() : std::vector<x11::KeyboardKey>{};
+}
+
+// A lock the compositor ended or refused after the surfaces were made: it shows them no more.
+bool Display::LockEndedByCompositor() const
+{
+    const auto lock = lock_.lock();
+    if (!lock)
+        return false;
+    const wayland::SessionLock::State state = lock->Current();
+    return state != wayland::SessionLock::State::Asked && state != wayland::SessionLock::State::Locked;
 }
 
 void Display::Unlock()

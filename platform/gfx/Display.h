@@ -37,7 +37,8 @@ public:
     bool WaitEvent(SDL_Event* event, int timeoutMs);
     // The host passes every event; exposes, resizes and monitor changes are noticed here.
     void HandleEvent(const SDL_Event& event);
-    // The display server went away: nothing can be shown any more.
+    // The display server went away, or the compositor ended the session lock: nothing can be
+    // shown any more.
     bool Lost() const { return lost_; }
     // Whether the window lost or changed its picture since the last call: the next frame must be
     // drawn whole, even when it equals the last one.
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<wayland::ScenePresenter> OpenLocked(std::unique_ptr<wayland::Connection> connection,
                                                         std::string* error);
     void TouchCanvasAhead();
+    bool LockEndedByCompositor() const;
 
     std::unique_ptr<SceneWindow> placement_;
     std::unique_ptr<wayland::ScenePresenter> wayland_;

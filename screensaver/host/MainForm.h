@@ -55,7 +55,7 @@ public:
     void RequestClose() { Close(); }
     // The next event, waiting up to timeoutMs; false when none came.
     bool WaitForEvent(SDL_Event* event, int timeoutMs) { return display_->WaitEvent(event, timeoutMs); }
-    // Nothing can be shown any more: the Wayland compositor went away.
+    // Nothing can be shown any more: the Wayland compositor went away or ended the session lock.
     bool DisplayLost() const { return display_->Lost(); }
     bool Closed() const { return closed_; }
     // Milliseconds until the next tick is due; 0 when it is due now.

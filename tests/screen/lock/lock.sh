@@ -182,6 +182,18 @@ has unlocked && fail "SIGTERM unlocked the session"
 no_errors
 stop_compositor
 
+# The compositor ends the lock its own way: the screensaver, unseen from then on, gives the lock
+# back, ends and says why.
+start_compositor
+start_screensaver
+wait_for locked
+send end-lock
+wait_for unlocked
+wait_for_exit "the compositor's end of the lock"
+grep -q 'the Wayland compositor ended the session lock' "$WORK/stderr" || fail "the end of the lock is not said"
+no_errors
+stop_compositor
+
 # Another locker holds the session: an ordinary screensaver that says so, ended by the password.
 start_compositor --held-by-another
 start_screensaver
@@ -219,4 +231,4 @@ has 'lock' && fail "locked without a password"
 no_errors
 stop_compositor
 
-echo "ok: locked on every output until Delete and the password; left locked by SIGTERM; refused or not offered, an ordinary screensaver that says so"
+echo "ok: locked on every output until Delete and the password; left locked by SIGTERM; ended with a lock the compositor ends; refused or not offered, an ordinary screensaver that says so"

@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "Seat.h"
+#include "SessionLock.h"
 
 #include <string>
 #include <unistd.h>
@@ -15,11 +16,12 @@ void Run(const std::string& line)
     auto space = line.find(' ');
     std::string verb = line.substr(0, space);
     std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
-    bool sent = (verb == "type" && TypeText(argument)) || (verb == "key" && PressKey(argument));
+    bool sent = (verb == "type" && TypeText(argument)) || (verb == "key" && PressKey(argument))
+        || (verb == "end-lock" && EndLock());
     if (sent)
         Log("sent: %s", line.c_str());
     else
-        Log("error: no keys for \"%s\"", line.c_str());
+        Log("error: cannot do \"%s\"", line.c_str());
 }
 
 int ReadInput(int fd, uint32_t, void* data)

@@ -2,9 +2,10 @@
 
 #include <wayland-server-core.h>
 
-// The test drives the keyboard through standard input, one command a line:
+// The test drives the keyboard and the lock through standard input, one command a line:
 //   type TEXT     the keys that type TEXT
 //   key NAME      one key by its xkb name ("Delete", "Escape")
-// Each command is answered "sent: …" once its keys are on their way, or "error: …". The end of
+//   end-lock      the compositor ends the held lock its own way
+// Each command is answered "sent: …" once it is on its way, or "error: …". The end of
 // standard input ends the compositor.
 void ReadCommands(wl_display* display);

@@ -189,6 +189,16 @@ void BindManager(wl_client* client, void*, uint32_t, uint32_t id)
 
 } // namespace
 
+bool EndLock()
+{
+    SessionLock* lock = manager.Active;
+    if (lock == nullptr || !lock->Locked)
+        return false;
+    ext_session_lock_v1_send_finished(lock->Resource);
+    Log("lock ended");
+    return true;
+}
+
 void CreateSessionLockManager(wl_display* display, const std::vector<Output>& outputs, bool heldByAnother)
 {
     manager.Display = display;
