@@ -2,6 +2,7 @@
 #include "platform/gfx/FontStyle.h"
 #include "screensaver/settings/SettingsKeys.h"
 #include "dialog/ProjectAddress.h"
+#include "dialog/RadioFrame.h"
 #include "dialog/SetteiForm.h"
 #include "dialog/WindowsFont.h"
 
@@ -78,20 +79,23 @@ void KeepOneTabStop(QButtonGroup* group)
         item->setFocusPolicy(item == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-// A titled frame of radio items with the values 0, 1, 2, ... from the top.
+// A titled frame of radio items with the values 0, 1, 2, ... from the top, spread evenly below
+// the caption.
 QGroupBox* PlaceRadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup*& group,
     int left, int top, int width, int height)
 {
-    auto* box = Place<QGroupBox>(parent, caption, left, top, width, height, 13);
+    auto* box = new RadioFrame(caption, parent);
+    box->setFont(FormFont(13));
+    box->setGeometry(left, top, width, height);
     SetTextColour(box, Green);
     group = new QButtonGroup(box);
-    const int first = 17;
-    const int step = (height - first - 2) / static_cast<int>(items.size());
+    const QRect area = box->ItemArea();
+    const int step = area.height() / static_cast<int>(items.size());
     for (int value = 0; value < items.size(); ++value) {
         auto* item = new QRadioButton(items[value], box);
         item->setFont(FormFont(13));
         SetTextColour(item, Black);
-        item->setGeometry(8, first + value * step, width - 12, step);
+        item->setGeometry(8, area.top() + value * step, width - 12, step);
         group->addButton(item, value);
     }
     QObject::connect(group, &QButtonGroup::idToggled, group, [group] { KeepOneTabStop(group); });
