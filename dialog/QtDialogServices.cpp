@@ -7,23 +7,39 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
 
+#include <algorithm>
 
 namespace mironea::settings {
 
 namespace {
 
+constexpr int DialogWidth = 720;
+
+// The side panel at least as wide as its longest place name ("コンピュータ", the home folder's
+// name), up to a third of the dialog.
+void GiveSidebarRoom(QFileDialog& dialog)
+{
+    auto* sidebar = dialog.findChild<QListView*>("sidebar");
+    if (!sidebar)
+        return;
+    const int needed = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 2 * sidebar->spacing();
+    sidebar->setMinimumWidth(std::min(needed, DialogWidth / 3));
+}
+
 // Room for every column of the detail view, the date whole: the name takes what is left.
 void GiveColumnsRoom(QFileDialog& dialog)
 {
-    dialog.resize(720, 440);
+    dialog.resize(DialogWidth, 440);
     if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
         view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+    GiveSidebarRoom(dialog);
 }
 
 } // namespace
