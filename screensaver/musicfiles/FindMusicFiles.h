@@ -6,9 +6,8 @@
 
 namespace mironea::musicfiles {
 
-// Adds the first music file found to MusicFileList: depth first, in the order the file system
-// lists the entries, a folder's remaining entries skipped after a hit. Unreadable folders are
-// passed over, and a folder reached again through a link is not searched twice.
+// Adds the first music file found to MusicFileList. The folders are walked as the music's own
+// track search walks them (WalkMusicFiles), and the walk ends at the first hit.
 void FindMusicFiles(const std::string& folder, std::vector<std::string>& MusicFileList);
 
 } // namespace mironea::musicfiles

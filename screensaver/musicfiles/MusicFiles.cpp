@@ -12,28 +12,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Search {
+struct Walk {
     std::vector<std::string> KernelFolders;
     std::stop_token Stop;
+    const std::function<void(const std::string&)>& Found;
     std::set<fs::path> Searched;
-    std::vector<std::string> TrackList;
 };
 
 // The folder's canonical path guards against link loops and keeps the search out of the kernel's
 // pseudo file systems, also when a link leads into them.
-void CollectInto(const fs::path& folder, Search& search)
+void WalkFolder(const fs::path& folder, Walk& walk)
 {
     std::error_code error;
     fs::path real = fs::canonical(folder, error);
-    if (error || IsInsideAny(real.string(), search.KernelFolders) || !search.Searched.insert(real).second)
+    if (error || IsInsideAny(real.string(), walk.KernelFolders) || !walk.Searched.insert(real).second)
         return;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end && !search.Stop.stop_requested();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end && !walk.Stop.stop_requested();
          it.increment(error)) {
         std::error_code statError;
         if (it->is_directory(statError))
-            CollectInto(it->path(), search);
+            WalkFolder(it->path(), walk);
         else if (it->is_regular_file(statError) && IsMusicFile(it->path().string()))
-            search.TrackList.push_back(it->path().string());
+            walk.Found(it->path().string());
     }
 }
 
@@ -69,11 +69,18 @@ std::string MusicTitle(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+void WalkMusicFiles(
+    const std::string& folder, std::stop_token stop, const std::function<void(const std::string&)>& found)
+{
+    Walk walk{KernelFolders(), std::move(stop), found, {}};
+    WalkFolder(fs::path(folder), walk);
+}
+
 std::vector<std::string> CollectMusicFiles(const std::string& folder, std::stop_token stop)
 {
-    Search search{KernelFolders(), stop, {}, {}};
-    CollectInto(fs::path(folder), search);
-    return std::move(search.TrackList);
+    std::vector<std::string> tracks;
+    WalkMusicFiles(folder, std::move(stop), [&tracks](const std::string& track) { tracks.push_back(track); });
+    return tracks;
 }
 
 } // namespace mironea::musicfiles

@@ -1,6 +1,7 @@
 // Music files on disk: their type by extension, their title, and the search of a folder tree.
 #pragma once
 
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -15,10 +16,14 @@ bool IsMusicFile(const std::string& path);
 // The file name without its folder, with its extension.
 std::string MusicTitle(const std::string& path);
 
-// Every ".mid" and ".mp3" file under the folder and all its subfolders, hidden ones included,
-// in the order the file system lists them. Unreadable folders are skipped; a folder reached a
-// second time through a link is not searched again, nor are the kernel's /proc, /sys and /dev.
-// Ends early, with what it found so far, when stop is requested.
+// Hands every ".mid" and ".mp3" file under the folder and all its subfolders, hidden ones
+// included, to found, depth first in the order the file system lists them. Unreadable folders are
+// skipped; a folder reached a second time through a link is not searched again, nor are the
+// kernel's /proc, /sys and /dev. Ends as soon as stop is requested.
+void WalkMusicFiles(
+    const std::string& folder, std::stop_token stop, const std::function<void(const std::string&)>& found);
+
+// Every music file the walk finds; ends early, with what it found so far, when stop is requested.
 std::vector<std::string> CollectMusicFiles(const std::string& folder, std::stop_token stop = {});
 
 } // namespace mironea::musicfiles

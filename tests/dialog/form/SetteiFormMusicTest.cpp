@@ -4,10 +4,41 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <string>
 
 using namespace mironea::settings;
 using namespace mironea::settings::test;
+
+namespace {
+
+// A folder inside /dev (where /dev/shm lets anyone write) that holds a music file; gone with the test.
+class MusicInDev {
+public:
+    MusicInDev()
+        : path_("/dev/shm/mironea-dialog-music-" + std::to_string(getpid()))
+    {
+        std::error_code error;
+        made_ = fs::create_directory(path_, error);
+        if (made_)
+            std::ofstream(path_ / "in-dev.mp3") << "x";
+    }
+    ~MusicInDev()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    bool Made() const { return made_; }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+    bool made_ = false;
+};
+
+} // namespace
 
 class SetteiFormMusicTest : public QObject {
     Q_OBJECT
@@ -49,6 +80,7 @@ void SetteiFormMusicTest::MusicFolderCheck_data()
     QTest::newRow("no music: the earlier folder stays") << "plain" << true << false;
     QTest::newRow("a link back to its parent ends") << "loop" << false << false;
     QTest::newRow("an unreadable folder is passed over") << "locked" << false << true;
+    QTest::newRow("a link into /dev is not entered") << "kernel" << false << false;
 }
 
 void SetteiFormMusicTest::MusicFolderCheck()
@@ -58,6 +90,9 @@ void SetteiFormMusicTest::MusicFolderCheck()
     QFETCH(bool, passes);
     Dialog d;
     const fs::path root = d.scratch.Path();
+    MusicInDev inDev;
+    if (choice == "kernel" && !inDev.Made())
+        QSKIP("/dev/shm cannot be written here");
     fs::create_directories(root / "tree/a/b");
     std::ofstream(root / "tree/notes.txt") << "x";
     std::ofstream(root / "tree/a/b/SONG.MP3") << "x";
@@ -69,6 +104,8 @@ void SetteiFormMusicTest::MusicFolderCheck()
     fs::create_directories(root / "locked/open/deeper");
     std::ofstream(root / "locked/open/deeper/tune.mid") << "x";
     fs::permissions(root / "locked/shut", fs::perms::none);
+    fs::create_directories(root / "kernel");
+    fs::create_directory_symlink(inDev.Path(), root / "kernel/devices");
     fs::create_directories(root / "earlier");
     std::ofstream(root / "earlier/old.mid") << "x";
     if (earlierFolder)
