@@ -16,18 +16,19 @@
 
 namespace {
 
-// Headings in gothic, text in mincho, the notation itself in a fixed-width gothic.
+// Headings in gothic, text in mincho, the notation itself in a fixed-width face whose ' and " stay
+// straight (IPAGothic draws them slanted, like ’ and ”), with IPAGothic for the kana.
 const char* StyleSheet = R"(
 h1 { font-family: "IPAPGothic"; font-size: 20pt; margin-bottom: 2pt; }
 p.lead { font-family: "IPAPGothic"; font-size: 12pt; color: #444444; margin-bottom: 14pt; }
 h2 { font-family: "IPAPGothic"; font-size: 13pt; margin-top: 16pt; margin-bottom: 6pt; }
 p { margin-top: 3pt; margin-bottom: 3pt; line-height: 140%; }
 p.note { margin-top: 2pt; margin-bottom: 12pt; }
-p.code, span.code { font-family: "IPAGothic"; }
-p.command { font-family: "IPAGothic"; margin-left: 20pt; }
+p.code, span.code { font-family: "DejaVu Sans Mono", "IPAGothic"; }
+p.command { font-family: "DejaVu Sans Mono", "IPAGothic"; margin-left: 20pt; }
 table.rules { margin-top: 6pt; margin-bottom: 6pt; border-color: #999999; }
 table.rules th { font-family: "IPAPGothic"; background-color: #e8eef6; }
-td.sign { font-family: "IPAGothic"; font-size: 12pt; }
+td.sign { font-family: "DejaVu Sans Mono", "IPAGothic"; font-size: 12pt; }
 table.examples { margin-top: 8pt; border-color: #999999; }
 table.examples th { font-family: "IPAPGothic"; background-color: #e8eef6; }
 td.proverb { font-family: "IPAPGothic"; }
