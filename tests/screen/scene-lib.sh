@@ -58,3 +58,22 @@ cells_with_characters() {
 }
 
 shows_board() { [ "$(cells_with_characters "$1")" -ge 70 ]; }
+
+# The snail's shell: a brown that nothing else in the scene shows.
+SNAIL_SHELL="185 115 50 30"
+
+# snail_clear_of_written_form NAME: at least half the snail shows (as many shell pixels as half of
+# the first frame of the installed snail strip), and its rectangle, grown from the shell to the
+# sprite's edge, does not meet the band of the written form's pale yellow glyphs.
+snail_clear_of_written_form() {
+    [ -f "$WORK/snail.ppm" ] || convert "$DIST/MironeaData/Katatumuri_0.bmp" -crop 40x40+0+0 +repage "$WORK/snail.ppm"
+    local whole
+    whole=$("$TOOLS/scenecheck" "$WORK/snail.ppm" count 0 0 40 40 $SNAIL_SHELL)
+    [ "$(check "$1" count 0 0 800 600 $SNAIL_SHELL)" -ge $(( whole / 2 )) ] || return 1
+    local -a snail band
+    read -r -a snail < <(check "$1" box 0 0 800 600 $SNAIL_SHELL)
+    read -r -a band < <(check "$1" box 0 200 800 250 241 245 133 40)
+    [ "${band[0]}" -lt 0 ] && return 0
+    local gap=12 # 8 from the shell to the sprite's edge, 4 from the glyphs to the band's
+    (( snail[2] + gap < band[0] || band[2] + gap < snail[0] || snail[3] + gap < band[1] || band[3] + gap < snail[1] ))
+}

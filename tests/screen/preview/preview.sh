@@ -14,6 +14,10 @@ start_preview() {
     PID=$!
 }
 
+# At 152 × 112 a snail behind the written form's band would not be seen at all.
+convert "$PICTURE" -resize '800x600!' "$WORK/picture.ppm"
+snail_clear_of_written_form picture || fail "the picture's snail is hidden behind the written form, or missing"
+
 open_host 152 112 20 30
 start_preview "$HOST"
 wait_for_screen 10 small shows_picture 152 112 20 30 || fail "the 152 × 112 box does not show the whole picture"

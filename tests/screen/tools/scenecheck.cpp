@@ -2,6 +2,8 @@
 //   scenecheck FILE mean X Y W H          mean red, green and blue of the region
 //   scenecheck FILE count X Y W H R G B T  pixels within T (per channel) of the colour R,G,B
 //   scenecheck FILE span X Y W H R G B T   leftmost and rightmost x of those pixels ("-1 -1" for none)
+//   scenecheck FILE box X Y W H R G B T    the smallest rectangle holding them: left top right bottom
+//                                         ("-1 -1 -1 -1" for none)
 //   scenecheck FILE bright X Y W H L      pixels whose three channels are all at least L
 //   scenecheck FILE diff OTHER X Y W H    pixels that differ between the two screenshots
 //   scenecheck FILE likeness OTHER X Y    mean difference per channel (0 to 255) between the picture
@@ -137,6 +139,21 @@ int main(int argc, char** argv)
             right = std::max(right, x);
         });
         std::printf("%d %d\n", left, right);
+        return 0;
+    }
+    if (command == "box" && argc == 11) {
+        int want[3] = {number(7), number(8), number(9)};
+        int tolerance = number(10);
+        int left = -1, top = -1, right = -1, bottom = -1;
+        ForEachPixel(image, {number(3), number(4), number(5), number(6)}, [&](int x, int y, const unsigned char* p) {
+            if (!Near(p, want, tolerance))
+                return;
+            left = left == -1 ? x : std::min(left, x);
+            top = top == -1 ? y : top;
+            right = std::max(right, x);
+            bottom = y;
+        });
+        std::printf("%d %d %d %d\n", left, top, right, bottom);
         return 0;
     }
     if (command == "bright" && argc == 8) {
