@@ -21,13 +21,14 @@ namespace {
 constexpr int DialogWidth = 720;
 
 // The side panel at least as wide as its longest place name ("コンピュータ", the home folder's
-// name), up to a third of the dialog.
+// name) with a character to spare, up to a third of the dialog.
 void GiveSidebarRoom(QFileDialog& dialog)
 {
     auto* sidebar = dialog.findChild<QListView*>("sidebar");
     if (!sidebar)
         return;
-    const int needed = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 2 * sidebar->spacing();
+    const int needed = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 2 * sidebar->spacing()
+        + sidebar->fontMetrics().averageCharWidth();
     sidebar->setMinimumWidth(std::min(needed, DialogWidth / 3));
 }
 
