@@ -36,6 +36,9 @@ public:
     // Hands a file or a web address to the desktop and returns at once; failed runs later, on the
     // dialog's thread, when the desktop could not open it. Nothing runs once parent is gone.
     virtual void OpenWithDesktop(QWidget* parent, const std::string& target, std::function<void()> failed) = 0;
+    // Whether the screensaver can lock the running desktop (a Wayland compositor offering the
+    // session lock); elsewhere the exit password only ends it.
+    virtual bool DesktopCanBeLocked() = 0;
 };
 
 } // namespace mironea::settings

@@ -2,6 +2,7 @@
 #include "dialog/QtDialogServices.h"
 
 #include "dialog/DesktopOpener.h"
+#include "platform/wayland/DesktopLock.h"
 #include "dialog/FontPicker.h"
 
 #include <QDir>
@@ -103,6 +104,11 @@ Answer QtDialogServices::Ask(QWidget* parent, const QString& text)
     if (box.clickedButton() == yes)
         return Answer::Yes;
     return box.clickedButton() == no ? Answer::No : Answer::Cancel;
+}
+
+bool QtDialogServices::DesktopCanBeLocked()
+{
+    return wayland::DesktopCanBeLocked();
 }
 
 void ShowPlainMessage(QWidget* parent, const QString& text)

@@ -13,6 +13,7 @@ public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     Answer Ask(QWidget* parent, const QString& text) override;
     void OpenWithDesktop(QWidget* parent, const std::string& target, std::function<void()> failed) override;
+    bool DesktopCanBeLocked() override;
 
 private:
     ChosenFont lastFont_{"Tahoma", 0};

@@ -55,6 +55,7 @@ public:
     QLabel* LblPassWordHint; // what to do while the box is ticked and nothing is registered
     QLineEdit* EditPassWord;
     QPushButton* BtnPassWord;
+    QLabel* LblLockNotice; // shown where the password cannot lock the desktop
     QPushButton* BtnHelp;
     QPushButton* BtnOK;
     QPushButton* BtnCancel;
@@ -76,7 +77,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr int IdleStartRowTop = 384; // the height of the window without the row
+    static constexpr int IdleStartRowTop = 404; // the height of the window without the row
     static constexpr int IdleStartRowHeight = 64;
 
     void CreateControls();

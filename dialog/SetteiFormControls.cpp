@@ -179,20 +179,24 @@ void TMRNSetteiForm::CreateControls()
     SetTextColour(BtnPassWord, Red);
     BtnPassWord->setEnabled(false);
     BtnPassWord->hide();
-    LblPassWordHint = PlaceLabel(this, "パスワードを入力して「登録」を押してください。", 8, 314, 12, Red);
+    LblPassWordHint = PlaceLabel(this, "パスワードを入力して「登録」を押してください。", 8, 334, 12, Red);
     LblPassWordHint->setWordWrap(true);
     LblPassWordHint->setFixedSize(165, 34);
     LblPassWordHint->hide();
 
-    BtnHelp = PlaceButton(this, "ヘルプを見る", 8, 274, 137, 33, 13);
-    BtnOK = PlaceButton(this, "ＯＫ", 174, 274, 137, 33, 21);
-    BtnCancel = PlaceButton(this, "キャンセル", 327, 274, 137, 33, 21);
+    // Said before anyone relies on the password as a lock.
+    LblLockNotice = PlaceLabel(this, "このデスクトップでは画面はロックされず、パスワードは終了の合図だけです。", 8, 268, 12, Red);
+    LblLockNotice->setVisible(!services_.DesktopCanBeLocked());
+
+    BtnHelp = PlaceButton(this, "ヘルプを見る", 8, 294, 137, 33, 13);
+    BtnOK = PlaceButton(this, "ＯＫ", 174, 294, 137, 33, 21);
+    BtnCancel = PlaceButton(this, "キャンセル", 327, 294, 137, 33, 21);
 
     ImgRogo = new QLabel(this);
-    ImgRogo->setGeometry(179, 324, 285, 31);
+    ImgRogo->setGeometry(179, 344, 285, 31);
     ImgRogo->setPixmap(QPixmap(":/mironea/Rogo.bmp"));
     ImgRogo->setScaledContents(true);
-    LblURL = PlaceLabel(this, ProjectAddress, 179, 361, 15, Green);
+    LblURL = PlaceLabel(this, ProjectAddress, 179, 381, 15, Green);
     LblURL->setFont(WindowsFont(FormFace, 15, gfx::StyleBold | gfx::StyleItalic));
     LblURL->setFixedSize(285, 17); // two pixels more than the text's height: "p" and "j" keep their tails
     LblURL->setCursor(Qt::PointingHandCursor);

@@ -28,6 +28,7 @@ public:
         return musicFolder;
     }
     std::optional<ChosenFont> ChooseFont(QWidget*) override { return font; }
+    bool DesktopCanBeLocked() override { return desktopCanBeLocked; }
     void ShowMessage(QWidget*, const QString& text) override { messages << text; }
     Answer Ask(QWidget*, const QString& text) override
     {
@@ -50,6 +51,7 @@ public:
     Answer answer = Answer::Cancel;
     bool opens = true;
     bool realDesktop = false; // xdg-open from the PATH, waited for as the dialog does
+    bool desktopCanBeLocked = false;
 
     int fileDialogs = 0;
     int folderDialogs = 0;

@@ -76,10 +76,10 @@ void SetteiFormIdleStartTest::RowSitsBelowEveryOtherControl()
 {
     Dialog d;
     TMRNSetteiForm& form = d.Open();
-    QCOMPARE(form.size(), QSize(481, 448));
+    QCOMPARE(form.size(), QSize(481, 468)); // 404 with the lock notice's line, and the row
     for (QWidget* row : {static_cast<QWidget*>(form.CheckBoxIdleStart), static_cast<QWidget*>(form.SpinEditWaitMinutes),
              static_cast<QWidget*>(form.LblWaitMinutes)}) {
-        QVERIFY(row->geometry().top() >= 384);
+        QVERIFY(row->geometry().top() >= 404);
         QVERIFY(form.rect().contains(row->geometry()));
     }
     QCOMPARE(form.CheckBoxIdleStart->text(), QString("コンピューターを使っていないときに起動する"));

@@ -24,6 +24,8 @@ private slots:
     void HintWhileNothingIsRegistered();
     void OkWithANewPasswordTyped_data();
     void OkWithANewPasswordTyped();
+    void LockNoticeWhereTheDesktopCannotBeLocked_data();
+    void LockNoticeWhereTheDesktopCannotBeLocked();
 };
 
 void SetteiFormPasswordTest::PasswordStates_data()
@@ -201,6 +203,47 @@ void SetteiFormPasswordTest::OkWithANewPasswordTyped()
     QCOMPARE(form.result() == QDialog::Accepted, closed);
     const std::string ini = d.ReadUserFile("Settei.ini");
     QVERIFY2(ini.find(chrCount.toStdString()) != std::string::npos, ini.c_str());
+}
+
+void SetteiFormPasswordTest::LockNoticeWhereTheDesktopCannotBeLocked_data()
+{
+    QTest::addColumn<bool>("canBeLocked");
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("noticeShown");
+
+    const QString passwordInUse = "[PassWord]\nChrCount=4\nSalt=00\nHash=00\nUse=1\n";
+    QTest::newRow("cannot be locked, no password yet") << false << "" << true;
+    QTest::newRow("cannot be locked, password in use") << false << passwordInUse << true;
+    QTest::newRow("can be locked") << true << passwordInUse << false;
+}
+
+// The line is there before the box is ticked and lies whole inside the dialog; with the password
+// row open (and its hint, where nothing is registered) no two shown controls overlap.
+void SetteiFormPasswordTest::LockNoticeWhereTheDesktopCannotBeLocked()
+{
+    QFETCH(bool, canBeLocked);
+    QFETCH(QString, ini);
+    QFETCH(bool, noticeShown);
+    Dialog d;
+    d.services.desktopCanBeLocked = canBeLocked;
+    if (!ini.isEmpty())
+        d.WriteUserFile("Settei.ini", ini.toStdString());
+    TMRNSetteiForm& form = d.Open();
+    QCOMPARE(Shown(form.LblLockNotice), noticeShown);
+    QVERIFY(form.LblLockNotice->text().contains("ロックされず"));
+    QVERIFY(form.rect().contains(form.LblLockNotice->geometry()));
+    if (!form.CheckBoxPassWord->isChecked())
+        d.Click(form.CheckBoxPassWord);
+    QList<QWidget*> shown;
+    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (Shown(control))
+            shown << control;
+    }
+    const auto where = [](const QWidget* w) { return QString("%1 at %2,%3").arg(w->metaObject()->className()).arg(w->x()).arg(w->y()); };
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()), qPrintable(where(shown[i]) + " and " + where(shown[j])));
+    }
 }
 
 QTEST_MAIN(SetteiFormPasswordTest)

@@ -32,7 +32,7 @@ void SetteiFormStoreTest::WithoutSettingsFileShowsDefaultsAndOkWritesTheDefaultF
     fs::remove_all(d.scratch / "Documents");
     TMRNSetteiForm& form = d.Open();
     QCOMPARE(form.windowTitle(), QString("Mironeaの設定"));
-    QCOMPARE(form.size(), QSize(481, 384 + 64)); // and the row for starting by itself
+    QCOMPARE(form.size(), QSize(481, 404 + 64)); // the line of the lock notice, and the row for starting by itself
     QCOMPARE(form.TrackBarSpeed->value(), 3);
     QCOMPARE(form.KaitoModeItems->checkedButton()->text(), QString("両方"));
     QVERIFY(!form.CheckBoxYusen->isChecked());

@@ -18,7 +18,7 @@ start_dialog() {
 click() { xdotool mousemove --sync --window "$WID" "$1" "$2" click 1; }
 
 # The centres of the controls used here, in client pixels.
-click_ok() { click 242 290; }
+click_ok() { click 242 310; }
 click_password_box() { click 16 245; }
 click_password_edit() { click 344 249; }
 click_register() { click 443 249; }
@@ -40,7 +40,7 @@ expect_default_files() {
 # A bare X server: the dialog centres itself; OK saves and ends the process.
 start_dialog
 read -r x y < <(xdotool getwindowgeometry --shell "$WID" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
-[ "$x" -eq $(( (800 - 481) / 2 )) ] && [ "$y" -eq $(( (600 - 448) / 2 )) ] || fail "the dialog is at $x,$y, not centred"
+[ "$x" -eq $(( (800 - 481) / 2 )) ] && [ "$y" -eq $(( (600 - 468) / 2 )) ] || fail "the dialog is at $x,$y, not centred"
 click_ok
 wait_for_exit 10
 [ "$STATUS" -eq 0 ] || fail "exit status $STATUS after OK"
