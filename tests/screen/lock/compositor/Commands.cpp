@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Log.h"
+#include "Pictures.h"
 #include "Seat.h"
 #include "SessionLock.h"
 
@@ -17,7 +18,7 @@ void Run(const std::string& line)
     std::string verb = line.substr(0, space);
     std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
     bool sent = (verb == "type" && TypeText(argument)) || (verb == "key" && PressKey(argument))
-        || (verb == "end-lock" && EndLock());
+        || (verb == "end-lock" && EndLock()) || (verb == "save" && SavePicture(argument));
     if (sent)
         Log("sent: %s", line.c_str());
     else

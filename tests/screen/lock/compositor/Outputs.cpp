@@ -1,5 +1,6 @@
 #include "Outputs.h"
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <wayland-server-protocol.h>
@@ -17,9 +18,10 @@ void BindOutput(wl_client* client, void* data, uint32_t version, uint32_t id)
     wl_resource_set_implementation(resource, &outputRequests, output, nullptr);
     wl_output_send_geometry(resource, output->Index * 10000, 0, 0, 0, WL_OUTPUT_SUBPIXEL_UNKNOWN, "Mironea",
         "Test", WL_OUTPUT_TRANSFORM_NORMAL);
-    wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, output->Width, output->Height, 60000);
+    wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, static_cast<int>(std::lround(output->Width * output->Scale)),
+        static_cast<int>(std::lround(output->Height * output->Scale)), 60000);
     if (version >= WL_OUTPUT_SCALE_SINCE_VERSION)
-        wl_output_send_scale(resource, 1);
+        wl_output_send_scale(resource, static_cast<int>(std::ceil(output->Scale)));
     if (version >= WL_OUTPUT_NAME_SINCE_VERSION)
         wl_output_send_name(resource, ("TEST-" + std::to_string(output->Index + 1)).c_str());
     if (version >= WL_OUTPUT_DONE_SINCE_VERSION)

@@ -1,12 +1,14 @@
 #include "SessionLock.h"
 
 #include "Log.h"
+#include "Pictures.h"
 #include "Pixels.h"
 #include "Seat.h"
 #include "Surfaces.h"
 #include "ext-session-lock-v1-server-protocol.h"
 
 #include <algorithm>
+#include <string>
 #include <wayland-server-protocol.h>
 
 namespace {
@@ -63,10 +65,12 @@ void CommitLockSurface(LockSurface& lockSurface, wl_resource* buffer)
     wl_shm_buffer* shm = wl_shm_buffer_get(buffer);
     int width = wl_shm_buffer_get_width(shm);
     int height = wl_shm_buffer_get_height(shm);
-    if (width != lockSurface.Shows->Width || height != lockSurface.Shows->Height)
+    const Size size = SurfaceSize(*lockSurface.Target, buffer);
+    if (size.Width != lockSurface.Shows->Width || size.Height != lockSurface.Shows->Height)
         return Fail(lockSurface.Resource, EXT_SESSION_LOCK_SURFACE_V1_ERROR_DIMENSIONS_MISMATCH,
             "a buffer of another size than configured");
     ++lockSurface.Frames;
+    KeepPicture(lockSurface.Shows->Index, buffer);
     Log("frame output=%d %dx%d %s", lockSurface.Shows->Index, width, height, HasLight(buffer) ? "lit" : "dark");
     if (!lock.Refused && !lock.Locked && EveryOutputShown(lock)) {
         lock.Locked = true;
@@ -115,6 +119,7 @@ void GetLockSurface(wl_client* client, wl_resource* resource, uint32_t id, wl_re
     wl_resource_set_implementation(lockSurface->Resource, &lockSurfaceRequests, lockSurface, ForgetLockSurface);
     lock->Surfaces.push_back(lockSurface);
     surface->HasRole = true;
+    surface->Label = "lock output=" + std::to_string(output->Index);
     surface->OnCommit = [lockSurface](Surface&, wl_resource* buffer) { CommitLockSurface(*lockSurface, buffer); };
     surface->OnDestroy = [lockSurface] {
         if (lockSurface->Shows->Index == 0)

@@ -3,6 +3,7 @@
 #include "Log.h"
 
 #include <algorithm>
+#include <string>
 #include <wayland-server-protocol.h>
 
 namespace {
@@ -51,12 +52,33 @@ void Frame(wl_client* client, wl_resource* resource, uint32_t id)
 
 void SetRegion(wl_client*, wl_resource*, wl_resource*) { }
 
+void LogBuffer(const Surface& surface, wl_resource* buffer)
+{
+    wl_shm_buffer* shm = wl_shm_buffer_get(buffer);
+    if (surface.Label.empty() || shm == nullptr)
+        return;
+    std::string viewport = "none";
+    if (surface.Destination.Width > 0)
+        viewport = std::to_string(surface.Destination.Width) + "x" + std::to_string(surface.Destination.Height);
+    Log("commit %s buffer=%dx%d scale=%d viewport=%s", surface.Label.c_str(), wl_shm_buffer_get_width(shm),
+        wl_shm_buffer_get_height(shm), surface.BufferScale, viewport.c_str());
+}
+
 void Commit(wl_client*, wl_resource* resource)
 {
     Surface* surface = SurfaceFrom(resource);
     wl_resource* buffer = surface->BufferAttached ? surface->PendingBuffer : nullptr;
+    surface->BufferScale = surface->PendingBufferScale;
+    surface->Destination = surface->PendingDestination;
+    if (buffer != nullptr)
+        LogBuffer(*surface, buffer);
     if (surface->OnCommit)
         surface->OnCommit(*surface, buffer);
+    if (buffer != nullptr && !surface->ShownBuffer) {
+        surface->ShownBuffer = true;
+        if (surface->OnFirstBuffer)
+            surface->OnFirstBuffer(*surface);
+    }
     if (buffer != nullptr)
         wl_buffer_send_release(buffer);
     surface->PendingBuffer = nullptr;
@@ -69,7 +91,12 @@ void Commit(wl_client*, wl_resource* resource)
 }
 
 void SetBufferTransform(wl_client*, wl_resource*, int32_t) { }
-void SetBufferScale(wl_client*, wl_resource*, int32_t) { }
+void SetBufferScale(wl_client*, wl_resource* resource, int32_t scale)
+{
+    if (scale < 1)
+        return wl_resource_post_error(resource, WL_SURFACE_ERROR_INVALID_SCALE, "buffer scale %d", scale);
+    SurfaceFrom(resource)->PendingBufferScale = scale;
+}
 void Offset(wl_client*, wl_resource*, int32_t, int32_t) { }
 void DestroyResource(wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }
 
@@ -83,6 +110,10 @@ void DestroySurface(wl_resource* resource)
     Surface* surface = SurfaceFrom(resource);
     if (surface->OnDestroy)
         surface->OnDestroy();
+    for (wl_resource* extension : { surface->Viewport, surface->FractionalScale }) {
+        if (extension != nullptr)
+            wl_resource_set_user_data(extension, nullptr);
+    }
     for (wl_resource* callback : surface->PendingFrames)
         wl_resource_destroy(callback);
     delete surface;
@@ -118,6 +149,14 @@ void BindCompositor(wl_client* client, void*, uint32_t version, uint32_t id)
 Surface* SurfaceFrom(wl_resource* resource)
 {
     return static_cast<Surface*>(wl_resource_get_user_data(resource));
+}
+
+Size SurfaceSize(const Surface& surface, wl_resource* buffer)
+{
+    if (surface.Destination.Width > 0)
+        return surface.Destination;
+    wl_shm_buffer* shm = wl_shm_buffer_get(buffer);
+    return Size { wl_shm_buffer_get_width(shm) / surface.BufferScale, wl_shm_buffer_get_height(shm) / surface.BufferScale };
 }
 
 void CreateCompositor(wl_display* display)

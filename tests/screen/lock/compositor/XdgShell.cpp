@@ -1,11 +1,13 @@
 #include "XdgShell.h"
 
 #include "Log.h"
+#include "Pictures.h"
 #include "Pixels.h"
 #include "Seat.h"
 #include "Surfaces.h"
 #include "xdg-shell-server-protocol.h"
 
+#include <string>
 #include <wayland-server-protocol.h>
 
 namespace {
@@ -42,8 +44,10 @@ void CommitToplevel(Toplevel& toplevel, wl_resource* buffer)
     if (!toplevel.Configured)
         return SendConfigure(toplevel);
     wl_shm_buffer* shm = buffer != nullptr ? wl_shm_buffer_get(buffer) : nullptr;
-    if (shm != nullptr)
-        Log("frame toplevel output=%d %dx%d %s", toplevel.Shows->Index, wl_shm_buffer_get_width(shm),
+    if (shm == nullptr)
+        return;
+    KeepPicture(toplevel.Shows->Index, buffer);
+    Log("frame toplevel output=%d %dx%d %s", toplevel.Shows->Index, wl_shm_buffer_get_width(shm),
             wl_shm_buffer_get_height(shm), HasLight(buffer) ? "lit" : "dark");
 }
 
@@ -52,6 +56,8 @@ void SetFullscreen(wl_client*, wl_resource* resource, wl_resource* output)
     auto* toplevel = static_cast<Toplevel*>(wl_resource_get_user_data(resource));
     toplevel->Shows = output != nullptr ? OutputFrom(output) : &shellOutputs->front();
     Log("toplevel output=%d", toplevel->Shows->Index);
+    if (toplevel->Target != nullptr)
+        toplevel->Target->Label = "toplevel output=" + std::to_string(toplevel->Shows->Index);
     if (toplevel->Shows->Index == 0)
         FocusKeyboard(toplevel->Target->Resource);
 }
@@ -78,6 +84,8 @@ void GetToplevel(wl_client* client, wl_resource* resource, uint32_t id)
     auto* toplevel = static_cast<Toplevel*>(wl_resource_get_user_data(resource));
     toplevel->Role = wl_resource_create(client, &xdg_toplevel_interface, wl_resource_get_version(resource), id);
     toplevel->Shows = &shellOutputs->front();
+    if (toplevel->Target != nullptr)
+        toplevel->Target->Label = "toplevel output=0";
     wl_resource_set_implementation(toplevel->Role, &toplevelRequests, toplevel,
                                    [](wl_resource* role) {
                                        static_cast<Toplevel*>(wl_resource_get_user_data(role))->Role = nullptr;
