@@ -9,6 +9,7 @@
 
 #include "fractional-scale-v1-client-protocol.h"
 #include "viewporter-client-protocol.h"
+#include "xdg-output-unstable-v1-client-protocol.h"
 
 namespace mironea::wayland {
 
@@ -65,6 +66,7 @@ bool ScenePresenter::BindGlobals(std::string* error)
     globals_.Viewporter = BindFirst<wp_viewporter>(connection, wp_viewporter_interface, 1);
     globals_.FractionalScale =
         BindFirst<wp_fractional_scale_manager_v1>(connection, wp_fractional_scale_manager_v1_interface, 1);
+    xdgOutputs_ = BindFirst<zxdg_output_manager_v1>(connection, zxdg_output_manager_v1_interface, 3);
     if (auto* seat = BindFirst<wl_seat>(connection, wl_seat_interface, 5))
         seat_ = std::make_unique<SeatInput>(seat, [this](wl_surface* s, double x, double y) { return ToCanvas(s, x, y); });
     for (const Global& output : connection.Globals(wl_output_interface.name))
@@ -85,6 +87,8 @@ ScenePresenter::~ScenePresenter()
     screens_.clear();
     if (canvas_)
         SDL_FreeSurface(canvas_);
+    if (xdgOutputs_)
+        zxdg_output_manager_v1_destroy(xdgOutputs_);
     if (globals_.FractionalScale)
         wp_fractional_scale_manager_v1_destroy(globals_.FractionalScale);
     if (globals_.Viewporter)
@@ -112,8 +116,10 @@ void ScenePresenter::AddOutput(const Global& global)
     auto* output = connection_->Bind<wl_output>(global, wl_output_interface, 3);
     if (!output)
         return;
-    screens_.push_back(
-        Screen{std::make_unique<Output>(output, global.Name, [this](Output& o) { OutputDescribed(o); }), nullptr});
+    auto head = std::make_unique<Output>(output, global.Name, [this](Output& o) { OutputDescribed(o); });
+    if (xdgOutputs_)
+        head->FollowXdgOutput(xdgOutputs_);
+    screens_.push_back(Screen{std::move(head), nullptr});
 }
 
 // The surface is made once the output has described itself, so its scale is known from the start.

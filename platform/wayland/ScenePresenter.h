@@ -67,6 +67,7 @@ private:
     std::unique_ptr<ShellRoles> shell_;
     RoleMaker makeRole_;
     SurfaceGlobals globals_;
+    zxdg_output_manager_v1* xdgOutputs_ = nullptr; // where offered: the outputs' exact places
     std::vector<Screen> screens_; // oldest output first: the first shows the scene
     std::vector<std::uint32_t> closedCovers_;
     std::unique_ptr<SeatInput> seat_;

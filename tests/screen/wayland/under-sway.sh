@@ -128,6 +128,15 @@ wait_for_scene mouse
 pointer_to 996 540
 expect_ended "a pointer move"
 
+# --- A point on the second output is placed where that output sits, right of the first: the
+# pointer resting at the first output's centre and then put at the same place of the second has
+# moved 1920 pixels (wl_output gives every output 0,0 on sway; xdg-output gives the real place).
+pointer_to 960 540
+start_screensaver
+wait_for_scene beside
+pointer_to $(( 1920 + 960 )) 540
+expect_ended "the pointer put at the same place of the second output"
+
 # --- Password mode: only Delete and the password end it.
 "$TOOLS/setpassword" "$(user_data)" 'Snail-9' || fail "the password could not be registered"
 start_screensaver
