@@ -103,19 +103,6 @@ screenshot() {
     fi
 }
 
-# wait_for_screen SECONDS NAME TEST [ARGS]: takes screenshot NAME until `TEST ARGS NAME` succeeds;
-# fails after SECONDS.
-wait_for_screen() {
-    local deadline=$(( $(date +%s) + $1 )) name=$2
-    shift 2
-    while [ "$(date +%s)" -lt "$deadline" ]; do
-        screenshot "$name"
-        "$@" "$name" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # Pale yellow written-form pixels in the middle band.
 shows_written_form() { [ "$(check "$1" count 0 245 800 60 241 245 133 40)" -ge 200 ]; }
 

@@ -1,6 +1,7 @@
 # Helpers of the screen tests that do not depend on the display server: where the scene lands on a
 # screen, questions about a screenshot of it, and waiting for the screensaver's end. Sourced by
-# lib.sh (X11) and wayland/wayland-lib.sh; expects DIST, TOOLS, WORK, PID and fail.
+# lib.sh (X11), wayland/wayland-lib.sh and lock/scale.sh; expects DIST, TOOLS, WORK, PID, fail and
+# screenshot NAME (each display server takes its pictures its own way).
 
 user_data() { echo "$HOME/Documents/Kuorte/MironeaData"; }
 
@@ -22,6 +23,38 @@ scene_to_screen() { echo $(( FIT_X + $1 * FIT_W / 800 )) $(( FIT_Y + $2 * FIT_H 
 check() { "$TOOLS/scenecheck" "$WORK/$1.ppm" "${@:2}"; }
 # The same questions about the whole screen, in screen pixels.
 check_screen() { "$TOOLS/scenecheck" "$WORK/$1.screen.ppm" "${@:2}"; }
+
+# wait_for_screen SECONDS NAME TEST [ARGS]: takes screenshot NAME until `TEST ARGS NAME` succeeds;
+# fails after SECONDS.
+wait_for_screen() {
+    local deadline=$(( $(date +%s) + $1 )) name=$2
+    shift 2
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        screenshot "$name" && "$@" "$name" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Light text pixels on the collected line at the top left (white at three quarters over its dark
+# box), and whether a character has landed there.
+collected_text() { check "$1" bright 2 3 500 24 170; }
+landed() { [ "$(collected_text "$1")" -gt 20 ]; }
+
+# check_collected_glyph SHOT [CONTEXT]: the first character on the collected line of screenshot
+# SHOT follows the text writer's own drawing at the scene's scaled size closely, and more closely
+# than the scene-sized glyph stretched up would. CONTEXT names the case in the messages.
+check_collected_glyph() {
+    local shot=$1 context=${2:+ $2} line_x line_y direct dx dy stretched
+    read -r line_x line_y < <(scene_to_screen 2 3)
+    "$TOOLS/glyphcheck" "$(awk -v w="$FIT_W" 'BEGIN { print w / 800 }')" ゆ "$WORK/direct.ppm" "$WORK/stretched.ppm" ||
+        fail "glyphcheck failed"
+    read -r direct dx dy < <(check_screen "$shot" match "$WORK/direct.ppm" "$line_x" "$line_y" 2)
+    read -r stretched _ _ < <(check_screen "$shot" match "$WORK/stretched.ppm" "$line_x" "$line_y" 2)
+    awk -v d="$direct" -v s="$stretched" 'BEGIN { exit !(d >= 0.98 && d - s >= 0.05) }' ||
+        fail "the collected line's glyph$context matches the direct drawing by $direct, the stretched one by $stretched"
+    echo "glyph$context: direct $direct (at $dx,$dy), stretched $stretched"
+}
 
 # Waits (up to $1 seconds) until the process has ended; sets STATUS.
 wait_for_exit() {

@@ -43,23 +43,11 @@ if [ "$FIT_Y" -gt 0 ]; then
 fi
 [ "$bars" -eq 0 ] || fail "$bars lit pixels in the black bars"
 
-# The first picked character lands on the collected line, 2 scene pixels from the scene's left edge
-# (its text is white at three quarters over the line's dark box).
-collected_text() { check "$1" bright 2 3 500 24 170; }
-landed() { [ "$(collected_text "$1")" -gt 20 ]; }
+# The first picked character lands on the collected line, 2 scene pixels from the scene's left edge.
 wait_for_screen 30 line landed || fail "no character reached the collected line"
 read -r left _ < <(check_screen line span "$FIT_X" "$FIT_Y" $(( FIT_W / 2 )) $(( 30 * FIT_H / 600 )) 255 255 255 90)
 read -r line_x line_y < <(scene_to_screen 2 3)
 [ "$left" -ge "$line_x" ] && [ "$left" -le $(( line_x + 12 * FIT_W / 800 )) ] ||
     fail "the collected line starts at x=$left, the scaled scene puts it at $line_x"
-
-# The first glyph follows the text writer's own drawing at the scaled size closely, and more closely
-# than the scene-sized glyph stretched up would.
-scale=$(awk -v w="$FIT_W" 'BEGIN { print w / 800 }')
-"$TOOLS/glyphcheck" "$scale" ゆ "$WORK/direct.ppm" "$WORK/stretched.ppm" || fail "glyphcheck failed"
-read -r direct dx dy < <(check_screen line match "$WORK/direct.ppm" "$line_x" "$line_y" 2)
-read -r stretched _ _ < <(check_screen line match "$WORK/stretched.ppm" "$line_x" "$line_y" 2)
-awk -v d="$direct" -v s="$stretched" 'BEGIN { exit !(d >= 0.98 && d - s >= 0.05) }' ||
-    fail "the collected line's glyph matches the direct drawing by $direct, the stretched one by $stretched"
-echo "glyph: direct $direct (at $dx,$dy), stretched $stretched"
+check_collected_glyph line
 echo "ok: ${SCREEN_W}x${SCREEN_H} (${MIRONEA_TEST_WM:-none}): scene at ${FIT_W}x${FIT_H}+${FIT_X}+${FIT_Y}, corners, bars and collected line in place"

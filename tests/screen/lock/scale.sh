@@ -24,18 +24,6 @@ screenshot() {
     convert "$WORK/$1.screen.ppm" -crop "${FIT_W}x${FIT_H}+${FIT_X}+${FIT_Y}" +repage -resize '800x600!' "$WORK/$1.ppm"
 }
 
-# wait_for_screen NAME TEST: takes screenshot NAME until `TEST NAME` succeeds, for a minute.
-wait_for_screen() {
-    local deadline=$(( $(date +%s) + 60 )) name=$1
-    shift
-    while [ "$(date +%s)" -lt "$deadline" ]; do
-        screenshot "$name"
-        "$@" "$name" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # Every collected character is a known one (as in the X11 fit test).
 mkdir -p "$(user_data)"
 {
@@ -63,18 +51,9 @@ for scale in 1 1.25 1.5; do
     # The first picked character on the collected line follows the text writer's own drawing at
     # the buffer's scale, and more closely than the scene-sized glyph stretched up would.
     scene_area 0 0 "$width" "$height"
-    wait_for_screen board shows_board || fail "the board did not appear at scale $scale"
-    collected_text() { check "$1" bright 2 3 500 24 170; }
-    landed() { [ "$(collected_text "$1")" -gt 20 ]; }
-    wait_for_screen line landed || fail "no character reached the collected line at scale $scale"
-    read -r line_x line_y < <(scene_to_screen 2 3)
-    glyph_scale=$(awk -v w="$FIT_W" 'BEGIN { print w / 800 }')
-    "$TOOLS/glyphcheck" "$glyph_scale" ゆ "$WORK/direct.ppm" "$WORK/stretched.ppm" || fail "glyphcheck failed"
-    read -r direct dx dy < <(check_screen line match "$WORK/direct.ppm" "$line_x" "$line_y" 2)
-    read -r stretched _ _ < <(check_screen line match "$WORK/stretched.ppm" "$line_x" "$line_y" 2)
-    awk -v d="$direct" -v s="$stretched" 'BEGIN { exit !(d >= 0.98 && d - s >= 0.05) }' ||
-        fail "at scale $scale the collected line's glyph matches the direct drawing by $direct, the stretched one by $stretched"
-    echo "scale $scale: ${width}x${height} pixels; glyph: direct $direct (at $dx,$dy), stretched $stretched"
+    wait_for_screen 60 board shows_board || fail "the board did not appear at scale $scale"
+    wait_for_screen 60 line landed || fail "no character reached the collected line at scale $scale"
+    check_collected_glyph line "at scale $scale (${width}x${height} pixels)"
 
     send key a
     wait_for_exit "a key at scale $scale"

@@ -2,8 +2,6 @@
 # on the collected line, and the written form of a completed proverb in the middle of the screen.
 source "$(dirname "$0")/../lib.sh" "$@"
 
-# Light text pixels on the collected line at the top left.
-collected_text() { check "$1" bright 2 3 500 24 170; }
 picked_up() { [ "$(cells_with_characters "$1")" -lt 80 ]; }
 longer_line() { [ "$(collected_text "$1")" -gt "$line_before" ]; }
 

@@ -61,17 +61,8 @@ shoot_output HEADLESS-2 "$WORK/second.png"
 bars=$(( $(check_screen board bright 0 0 "$FIT_X" 1080 1) + $(check_screen board bright $(( FIT_X + FIT_W )) 0 "$FIT_X" 1080 1) ))
 [ "$bars" -eq 0 ] || fail "$bars lit pixels in the black bars"
 
-collected_text() { check "$1" bright 2 3 500 24 170; }
-landed() { [ "$(collected_text "$1")" -gt 20 ]; }
 wait_for_screen 30 line landed || fail "no character reached the collected line"
-read -r line_x line_y < <(scene_to_screen 2 3)
-scale=$(awk -v w="$FIT_W" 'BEGIN { print w / 800 }')
-"$TOOLS/glyphcheck" "$scale" ゆ "$WORK/direct.ppm" "$WORK/stretched.ppm" || fail "glyphcheck failed"
-read -r direct dx dy < <(check_screen line match "$WORK/direct.ppm" "$line_x" "$line_y" 2)
-read -r stretched _ _ < <(check_screen line match "$WORK/stretched.ppm" "$line_x" "$line_y" 2)
-awk -v d="$direct" -v s="$stretched" 'BEGIN { exit !(d >= 0.98 && d - s >= 0.05) }' ||
-    fail "the collected line's glyph matches the direct drawing by $direct, the stretched one by $stretched"
-echo "glyph: direct $direct (at $dx,$dy), stretched $stretched"
+check_collected_glyph line
 
 # --- An output added during the run is covered: black, and the pointer moving onto it is seen.
 swaymsg create_output >/dev/null
@@ -160,10 +151,6 @@ start_screensaver
 wait_for_scene scale-2
 grep -q 'of 960x540 (1920x1080 pixels)' "$WORK/stderr" || fail "the first output was not covered at scale 2: $(cat "$WORK/stderr")"
 wait_for_screen 30 line-scale-2 landed || fail "no character reached the collected line at scale 2"
-read -r direct _ _ < <(check_screen line-scale-2 match "$WORK/direct.ppm" "$line_x" "$line_y" 2)
-read -r stretched _ _ < <(check_screen line-scale-2 match "$WORK/stretched.ppm" "$line_x" "$line_y" 2)
-awk -v d="$direct" -v s="$stretched" 'BEGIN { exit !(d >= 0.98 && d - s >= 0.05) }' ||
-    fail "at scale 2 the glyph matches the direct drawing by $direct, the stretched one by $stretched"
-echo "glyph at scale 2: direct $direct, stretched $stretched"
+check_collected_glyph line-scale-2 "at scale 2"
 
 echo "ok: sway headless: scene on HEADLESS-1 at 1920x1080 (scale 1 and 2), the others black, keys, pointer, password, the desktop kept awake"

@@ -62,16 +62,6 @@ screenshot() {
     convert "$WORK/$1.png" -crop "${FIT_W}x${FIT_H}+${FIT_X}+${FIT_Y}" +repage -resize '800x600!' "$WORK/$1.ppm"
 }
 
-wait_for_screen() {
-    local deadline=$(( $(date +%s) + $1 )) name=$2
-    shift 2
-    while [ "$(date +%s)" -lt "$deadline" ]; do
-        screenshot "$name" && "$@" "$name" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 wait_for_scene() {
     wait_for_screen 60 "$1" shows_board || fail "the board did not appear"
 }
