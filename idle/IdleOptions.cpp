@@ -45,6 +45,8 @@ std::optional<IdleOptions> ParseIdleOptions(const std::vector<std::string>& argu
             options.Verbose = true;
         } else if (option == "--xscreensaver") {
             options.Xscreensaver = true;
+        } else if (option == "--help" || option == "-h") {
+            options.Help = true;
         } else {
             *error = "unknown option " + option;
             return std::nullopt;

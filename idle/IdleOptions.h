@@ -13,11 +13,13 @@ struct IdleOptions {
     bool Once = false;
     bool Verbose = false;
     bool Xscreensaver = false; // a command of its own: add Mironea to ~/.xscreensaver and end
+    bool Help = false;         // --help or -h: the usage on standard output, and end
 };
 
 inline constexpr const char* IdleUsage =
     "Usage: mironea-idle [--wait SECONDS] [--once] [--verbose] [--run PROGRAM [ARGS...]]\n"
-    "       mironea-idle --xscreensaver\n";
+    "       mironea-idle --xscreensaver\n"
+    "       mironea-idle --help\n";
 
 // Longest --wait: the longest stored wait, two hours (the X server's timeout holds at most 32767 s).
 inline constexpr int LongestWaitSeconds = 120 * 60;

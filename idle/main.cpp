@@ -22,6 +22,11 @@ int main(int argc, char** argv)
         std::cerr << "mironea-idle: " << error << "\n" << idle::IdleUsage;
         return 2;
     }
+    if (options->Help) {
+        std::cout << "mironea-idle starts the Mironea screensaver when the session has been idle for the wait time.\n"
+                  << idle::IdleUsage;
+        return 0;
+    }
     if (options->Xscreensaver)
         return idle::AddToXscreensaver(std::cout, std::cerr);
 

@@ -17,17 +17,20 @@ TEST(IdleOptionsTest, ReadsEachOption)
         bool once;
         bool verbose;
         bool xscreensaver;
+        bool help;
     };
     const Case cases[] = {
-        {{}, {}, std::nullopt, false, false, false},
-        {{"--wait", "5"}, {}, 5, false, false, false},
-        {{"--wait", "7200"}, {}, 7200, false, false, false},
-        {{"--once", "--verbose"}, {}, std::nullopt, true, true, false},
-        {{"--xscreensaver"}, {}, std::nullopt, false, false, true},
-        {{"--verbose", "--run", "xlock", "-mode", "blank"}, {"xlock", "-mode", "blank"}, std::nullopt, false, true, false},
+        {{}, {}, std::nullopt, false, false, false, false},
+        {{"--wait", "5"}, {}, 5, false, false, false, false},
+        {{"--wait", "7200"}, {}, 7200, false, false, false, false},
+        {{"--once", "--verbose"}, {}, std::nullopt, true, true, false, false},
+        {{"--xscreensaver"}, {}, std::nullopt, false, false, true, false},
+        {{"--verbose", "--run", "xlock", "-mode", "blank"}, {"xlock", "-mode", "blank"}, std::nullopt, false, true, false, false},
         // Everything after --run is the program's, its own options too.
-        {{"--run", "prog", "--wait", "3", "--once"}, {"prog", "--wait", "3", "--once"}, std::nullopt, false, false, false},
-        {{"--wait", "2", "--once", "--run", "true"}, {"true"}, 2, true, false, false},
+        {{"--run", "prog", "--wait", "3", "--once"}, {"prog", "--wait", "3", "--once"}, std::nullopt, false, false, false, false},
+        {{"--wait", "2", "--once", "--run", "true"}, {"true"}, 2, true, false, false, false},
+        {{"--help"}, {}, std::nullopt, false, false, false, true},
+        {{"--once", "-h"}, {}, std::nullopt, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -39,6 +42,7 @@ TEST(IdleOptionsTest, ReadsEachOption)
         EXPECT_EQ(options->Once, c.once);
         EXPECT_EQ(options->Verbose, c.verbose);
         EXPECT_EQ(options->Xscreensaver, c.xscreensaver);
+        EXPECT_EQ(options->Help, c.help);
     }
 }
 
