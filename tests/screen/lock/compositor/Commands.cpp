@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "Pictures.h"
+#include "ScaleChange.h"
 #include "Seat.h"
 #include "SessionLock.h"
 
@@ -18,7 +19,8 @@ void Run(const std::string& line)
     std::string verb = line.substr(0, space);
     std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
     bool sent = (verb == "type" && TypeText(argument)) || (verb == "key" && PressKey(argument))
-        || (verb == "end-lock" && EndLock()) || (verb == "save" && SavePicture(argument));
+        || (verb == "end-lock" && EndLock()) || (verb == "save" && SavePicture(argument))
+        || (verb == "scale" && ChangeScale(argument));
     if (sent)
         Log("sent: %s", line.c_str());
     else

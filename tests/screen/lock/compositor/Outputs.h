@@ -12,12 +12,23 @@ struct Output {
     int Width = 0;
     int Height = 0;
     double Scale = 1.0;
+    std::vector<wl_resource*> Bound; // every client's wl_output for it
 };
 
-// "800x600,640x480" → one output per size; an empty list when a size is not WIDTHxHEIGHT.
+// "800x600,640x480@2" → one output per size, each with its scale after "@" (1 without); an empty
+// list when a size is not WIDTHxHEIGHT or a scale not a number.
 std::vector<Output> ParseOutputs(const std::string& sizes);
+
+// Between 1 and 4; a whole number unless fractional scales are offered (wl_output has only those).
+bool ValidScale(double scale, bool fractional);
 
 void CreateOutputs(wl_display* display, std::vector<Output>& outputs);
 
 // The output a client's wl_output resource stands for.
 const Output* OutputFrom(wl_resource* resource);
+
+// Output number index; null when there is none.
+Output* OutputAt(int index);
+
+// Sends the output's mode and scale again to every client, closed by done, as after a change.
+void AnnounceOutput(const Output& output);

@@ -120,6 +120,7 @@ void GetLockSurface(wl_client* client, wl_resource* resource, uint32_t id, wl_re
     lock->Surfaces.push_back(lockSurface);
     surface->HasRole = true;
     surface->Label = "lock output=" + std::to_string(output->Index);
+    surface->Shows = output;
     surface->OnCommit = [lockSurface](Surface&, wl_resource* buffer) { CommitLockSurface(*lockSurface, buffer); };
     surface->OnDestroy = [lockSurface] {
         if (lockSurface->Shows->Index == 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outputs.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@ struct Surface {
     wl_resource* Viewport = nullptr;
     wl_resource* FractionalScale = nullptr;
     std::string Label; // "toplevel output=0", given by the role
+    const Output* Shows = nullptr; // the output the role puts the surface on
     std::function<void(Surface&)> OnFirstBuffer;
     std::vector<wl_resource*> PendingFrames;
     bool HasRole = false;

@@ -56,8 +56,10 @@ void SetFullscreen(wl_client*, wl_resource* resource, wl_resource* output)
     auto* toplevel = static_cast<Toplevel*>(wl_resource_get_user_data(resource));
     toplevel->Shows = output != nullptr ? OutputFrom(output) : &shellOutputs->front();
     Log("toplevel output=%d", toplevel->Shows->Index);
-    if (toplevel->Target != nullptr)
+    if (toplevel->Target != nullptr) {
         toplevel->Target->Label = "toplevel output=" + std::to_string(toplevel->Shows->Index);
+        toplevel->Target->Shows = toplevel->Shows;
+    }
     if (toplevel->Shows->Index == 0)
         FocusKeyboard(toplevel->Target->Resource);
 }
@@ -84,8 +86,10 @@ void GetToplevel(wl_client* client, wl_resource* resource, uint32_t id)
     auto* toplevel = static_cast<Toplevel*>(wl_resource_get_user_data(resource));
     toplevel->Role = wl_resource_create(client, &xdg_toplevel_interface, wl_resource_get_version(resource), id);
     toplevel->Shows = &shellOutputs->front();
-    if (toplevel->Target != nullptr)
+    if (toplevel->Target != nullptr) {
         toplevel->Target->Label = "toplevel output=0";
+        toplevel->Target->Shows = toplevel->Shows;
+    }
     wl_resource_set_implementation(toplevel->Role, &toplevelRequests, toplevel,
                                    [](wl_resource* role) {
                                        static_cast<Toplevel*>(wl_resource_get_user_data(role))->Role = nullptr;

@@ -1,15 +1,18 @@
 // A small Wayland compositor for testing the session lock and fractional scales, which no compositor
 // of the distribution offers. It draws nothing: it logs on standard output what the client does
 // ("lock surface output=0", "ack output=0", "frame output=0 800x600 lit", "locked", "unlocked",
-// "error: …"), types the keys that standard input asks for and saves the pictures it is shown.
+// "error: …"), types the keys and changes the scales that standard input asks for and saves the
+// pictures it is shown.
 //
-//   testcompositor [--outputs 800x600,640x480] [--held-by-another | --no-lock] [--fractional-scale 1.5]
+//   testcompositor [--outputs 800x600,640x480@2] [--held-by-another | --no-lock] [--fractional]
 //
 // It prints "ready SOCKET" once clients can connect (XDG_RUNTIME_DIR must be set).
+// --outputs: logical sizes, each with its scale after "@" (1 without).
 // --held-by-another: another locker holds the session, so every lock is refused.
 // --no-lock: no session lock is offered, as on most desktops.
-// --fractional-scale: the outputs' scale; wp_viewporter and wp_fractional_scale_manager_v1 are
-// offered only with it, and each buffer shown is logged with its scale and viewport.
+// --fractional: wp_viewporter and wp_fractional_scale_manager_v1 are offered, so scales such as
+// 1.5 are allowed; without it scales are whole numbers. Each buffer shown is logged with its scale
+// and viewport either way.
 
 #include "Commands.h"
 #include "FractionalScale.h"
@@ -21,7 +24,6 @@
 #include "Viewporter.h"
 #include "XdgShell.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ int main(int argc, char** argv)
     std::string sizes = "800x600,640x480";
     bool heldByAnother = false;
     bool offerLock = true;
-    double scale = 0;
+    bool fractional = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--outputs") == 0 && i + 1 < argc)
             sizes = argv[++i];
@@ -39,19 +41,18 @@ int main(int argc, char** argv)
             heldByAnother = true;
         else if (std::strcmp(argv[i], "--no-lock") == 0)
             offerLock = false;
-        else if (std::strcmp(argv[i], "--fractional-scale") == 0 && i + 1 < argc)
-            scale = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--fractional") == 0)
+            fractional = true;
         else
             return Log("error: unknown argument %s", argv[i]), 2;
     }
     std::vector<Output> outputs = ParseOutputs(sizes);
     if (outputs.empty())
-        return Log("error: outputs are WIDTHxHEIGHT, separated by commas"), 2;
-    const bool fractional = scale != 0;
-    if (fractional && (scale < 1 || scale > 4))
-        return Log("error: a fractional scale is between 1 and 4"), 2;
-    for (Output& output : outputs)
-        output.Scale = fractional ? scale : 1.0;
+        return Log("error: outputs are WIDTHxHEIGHT or WIDTHxHEIGHT@SCALE, separated by commas"), 2;
+    for (const Output& output : outputs) {
+        if (!ValidScale(output.Scale, fractional))
+            return Log("error: a scale is between 1 and 4, and a whole number without --fractional"), 2;
+    }
 
     wl_display* display = wl_display_create();
     const char* socket = wl_display_add_socket_auto(display);
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
     CreateXdgShell(display, outputs);
     if (fractional) {
         CreateViewporter(display);
-        CreateFractionalScaleManager(display, scale);
+        CreateFractionalScaleManager(display);
     }
     if (offerLock)
         CreateSessionLockManager(display, outputs, heldByAnother);
