@@ -115,14 +115,21 @@ void SeatInput::Capabilities(std::uint32_t capabilities)
     }
 }
 
-// The exit rules take the first report after an enter as the place the mouse rests.
+// The exit rules take the first report after an enter as the place the mouse rests. A compositor
+// that rearranges its outputs (a new scale) tells the pointer's unchanged place again; the mouse
+// did not move, though that place may now lie elsewhere in the canvas.
 void SeatInput::PointerAt(double x, double y)
 {
     if (!pointerSurface_)
         return;
+    if (pointerSurface_ == reportedSurface_ && x == reportedX_ && y == reportedY_)
+        return;
     const std::optional<SDL_Point> point = toCanvas_(pointerSurface_, x, y);
     if (!point)
         return;
+    reportedSurface_ = pointerSurface_;
+    reportedX_ = x;
+    reportedY_ = y;
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.x = point->x;

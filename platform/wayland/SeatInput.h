@@ -36,6 +36,10 @@ private:
     wl_keyboard* keyboard_ = nullptr;
     wl_pointer* pointer_ = nullptr;
     wl_surface* pointerSurface_ = nullptr;
+    // The last place reported: where the pointer rests after a report that did not move it.
+    wl_surface* reportedSurface_ = nullptr;
+    double reportedX_ = 0;
+    double reportedY_ = 0;
     KeyTranslator keys_;
 };
 

@@ -1,8 +1,8 @@
 # The scene natively on sway (headless, two outputs and a third added during the run): the layer
 # shell overlay covers every output, the scene on the first one at its pixel size (at scale 1 and
-# 2), keys and pointer end it (a point on another output placed where that output sits), in
-# password mode only Delete and the password; the desktop stays awake while it is shown unless
-# the idle program started it.
+# 2, and after a change from 1 to 2 during the run), keys and pointer end it (a point on another
+# output placed where that output sits), in password mode only Delete and the password; the desktop
+# stays awake while it is shown unless the idle program started it.
 # Usage: sway.sh DIST_DIR TOOLS_DIR. sway refuses to run as root: as root the check runs as a user
 # made for the run. Skipped (77) without sway, swayidle, grim or wtype.
 set -euo pipefail

@@ -142,10 +142,29 @@ expect_running "Delete and a wrong password"
 wtype -k Delete 'Snail-9'
 expect_ended "Delete and the password"
 
-# --- At output scale 2 the scene is still drawn at the output's 1920 × 1080 pixels, not at 960 × 540
-# stretched: the glyphs match the direct drawing as closely as at scale 1.
 # Without the password again.
 printf '[TuikaYusen]\nValue=1\n' >"$(user_data)/Settei.ini"
+
+# --- The first output's scale going from 1 to 2 during the run: the overlay is configured again at
+# 960 × 540 and drawn at 1920 × 1080 pixels, the whole board at once, its text as crisp as before.
+# The pointer, resting away from the output's corner, is told again at the same place, which now
+# lies elsewhere in the scene: the mouse did not move, and the scene goes on.
+pointer_to 900 100
+start_screensaver
+wait_for_scene before-change
+swaymsg output HEADLESS-1 scale 2 >/dev/null
+for _ in $(seq 600); do grep -q 'of 960x540 (1920x1080 pixels)' "$WORK/stderr" && break; still_running || break; sleep 0.1; done
+grep -q 'of 960x540 (1920x1080 pixels)' "$WORK/stderr" || fail "the first output was not covered again at scale 2"
+wait_for_scene after-change
+wait_for_screen 30 line-changed landed || fail "no character reached the collected line after the change"
+check_collected_glyph line-changed "after the change to scale 2"
+still_running || fail "the scene ended after the change to scale 2: $(tail -n 1 "$WORK/stderr")"
+wait_for_keyboard
+wtype a
+expect_ended "the key a after the change to scale 2"
+
+# --- At output scale 2 the scene is still drawn at the output's 1920 × 1080 pixels, not at 960 × 540
+# stretched: the glyphs match the direct drawing as closely as at scale 1.
 swaymsg output HEADLESS-1 scale 2 >/dev/null
 start_screensaver
 wait_for_scene scale-2
@@ -153,4 +172,4 @@ grep -q 'of 960x540 (1920x1080 pixels)' "$WORK/stderr" || fail "the first output
 wait_for_screen 30 line-scale-2 landed || fail "no character reached the collected line at scale 2"
 check_collected_glyph line-scale-2 "at scale 2"
 
-echo "ok: sway headless: scene on HEADLESS-1 at 1920x1080 (scale 1 and 2), the others black, keys, pointer, password, the desktop kept awake"
+echo "ok: sway headless: scene on HEADLESS-1 at 1920x1080 (scale 1, 2 and changed to 2 during the run), the others black, keys, pointer, password, the desktop kept awake"
