@@ -74,11 +74,13 @@ change_scale() {
 # compositor named its scale, or for an output that changed from its first buffer at the new size
 # on (one on its way before the change may still come), every buffer has that size.
 sizes_hold() {
-    local surface=$1 output=$2 expected from wrong
+    local surface=$1 output=$2 expected from first wrong
     expected=$(commit_of "$surface" "$output")
     if [ "$output" = "$CHANGED" ]; then
         from=$(line_of "output=$output scale .*")
-        from=$(( from + $(tail -n +"$from" "$LOG" | grep -nx -m 1 -- "$expected" | cut -d: -f1) - 1 ))
+        first=$(tail -n +"$from" "$LOG" | grep -nx -m 1 -- "$expected" | cut -d: -f1)
+        [ -n "$first" ] || fail "$NAME: no buffer of the new size on output $output after the change"
+        from=$(( from + first - 1 ))
     elif [ "$KIND" = fractional ]; then
         from=$(line_of "preferred scale .* sent to $surface output=$output")
     else
