@@ -24,8 +24,9 @@ if [ "${3:-}" != sway-half ]; then
 
     if [ "$(id -u)" -eq 0 ]; then
         user=mironea-19a-bench-$$
+        source "$here/../../tests/support/test-user.sh"
         useradd --create-home --shell /bin/bash "$user"
-        trap 'pkill -KILL -u "$user" 2>/dev/null || true; userdel --remove "$user" 2>/dev/null || true; rm -rf "$home"' EXIT
+        trap 'remove_test_user "$user"; rm -rf "$home"' EXIT
         sway_out=$(runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="/home/$user" bash "$0" "$dist" "$seconds" sway-half)
     else
         sway_out=$(bash "$0" "$dist" "$seconds" sway-half)

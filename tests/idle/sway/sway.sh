@@ -10,7 +10,8 @@ if [ "$(id -u)" -ne 0 ]; then
     exec bash "$here/under-sway.sh" "$@"
 fi
 user=mironea-idle18a-$$
+source "$here/../../support/test-user.sh"
 useradd --create-home --shell /bin/bash "$user"
-trap 'pkill -KILL -u "$user" 2>/dev/null || true; userdel --remove "$user" 2>/dev/null || true' EXIT
+trap 'remove_test_user "$user"' EXIT
 runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="/home/$user" USER="$user" TMPDIR=/tmp \
     bash "$here/under-sway.sh" "$@"

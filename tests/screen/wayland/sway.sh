@@ -16,8 +16,9 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 user=mironea-19a-sway-$$
+source "$here/../../support/test-user.sh"
 useradd --create-home --shell /bin/bash "$user"
 # Everything the user started goes with it.
-trap 'pkill -KILL -u "$user" 2>/dev/null || true; userdel --remove "$user" 2>/dev/null || true' EXIT
+trap 'remove_test_user "$user"' EXIT
 runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="/home/$user" USER="$user" \
     bash "$here/under-sway.sh" "$1" "$2"

@@ -17,8 +17,9 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 user=mironea-18b-xss-$$
+source "$here/../../support/test-user.sh"
 useradd --create-home --shell /bin/bash "$user"
 # Everything the user started goes with it.
-trap 'pkill -KILL -u "$user" 2>/dev/null || true; userdel --remove "$user" 2>/dev/null || true' EXIT
+trap 'remove_test_user "$user"' EXIT
 runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="/home/$user" USER="$user" \
     xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/under-list.sh" "$1" "$2" "$fixture"
