@@ -1,7 +1,7 @@
 # Helpers of the screen tests that do not depend on the display server: where the scene lands on a
 # screen, questions about a screenshot of it, and waiting for the screensaver's end. Sourced by
-# lib.sh (X11), wayland/wayland-lib.sh and lock/scale.sh; expects DIST, TOOLS, WORK, PID, fail and
-# screenshot NAME (each display server takes its pictures its own way).
+# lib.sh (X11), wayland/wayland-lib.sh and lock/compositor-lib.sh; expects DIST, TOOLS, WORK, PID,
+# fail and screenshot NAME (each display server takes its pictures its own way).
 
 user_data() { echo "$HOME/Documents/Kuorte/MironeaData"; }
 
@@ -56,7 +56,7 @@ check_collected_glyph() {
     echo "glyph$context: direct $direct (at $dx,$dy), stretched $stretched"
 }
 
-# Waits (up to $1 seconds) until the process has ended; sets STATUS.
+# wait_for_exit SECONDS [WHAT]: waits until the process has ended, after WHAT; sets STATUS.
 wait_for_exit() {
     local limit=$(( $1 * 10 ))
     for _ in $(seq "$limit"); do
@@ -67,7 +67,7 @@ wait_for_exit() {
         fi
         sleep 0.1
     done
-    fail "the screensaver did not end within $1 s"
+    fail "the screensaver did not end within $1 s${2:+ after $2}"
 }
 
 still_running() { kill -0 "$PID" 2>/dev/null; }

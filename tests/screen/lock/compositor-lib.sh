@@ -1,6 +1,7 @@
 # The test compositor and the screensaver run against it, for the tests beside this file.
 #   source compositor-lib.sh DIST_DIR TOOLS_DIR COMPOSITOR
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scene-lib.sh"
 
 DIST=$1
 TOOLS=$2
@@ -28,8 +29,6 @@ fail() {
     [ -f "$WORK/stderr" ] && sed 's/^/  screensaver: /' "$WORK/stderr" >&2
     exit 1
 }
-
-user_data() { echo "$HOME/Documents/Kuorte/MironeaData"; }
 
 # has LINE: the compositor logged a line matching LINE (a whole-line regular expression).
 has() { grep -qx -- "$1" "$LOG"; }
@@ -75,18 +74,6 @@ send() {
 start_screensaver() {
     env -u DISPLAY "$DIST/Mironea.scr" /s 2>"$WORK/stderr" &
     PID=$!
-}
-
-wait_for_exit() {
-    for _ in $(seq 300); do
-        if ! kill -0 "$PID" 2>/dev/null; then
-            set +e; wait "$PID"; STATUS=$?; set -e
-            PID=""
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the screensaver did not end after $1"
 }
 
 # wait_for_frames PATTERN N: N more frames matching PATTERN than logged now. The scene keeps

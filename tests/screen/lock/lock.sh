@@ -32,7 +32,7 @@ for display in x11 ""; do
     start_on_x11
     for _ in $(seq 600); do grep -q -- "$NOTICE" "$WORK/stderr" && break; sleep 0.1; done
     xdotool key Delete type 'Snail-9'
-    wait_for_exit "Delete and the password on X11"
+    wait_for_exit 30 "Delete and the password on X11"
     said_once "$NOTICE" || fail "no lock possible is not said once on X11 (MIRONEA_DISPLAY=$display)"
 done
 has 'lock' && fail "XWayland asked the compositor for the lock"
@@ -61,7 +61,7 @@ kill -0 "$PID" 2>/dev/null || fail "a wrong password ended the screensaver"
 send key Delete
 send type 'Snail-9'
 wait_for unlocked
-wait_for_exit "Delete and the password"
+wait_for_exit 30 "Delete and the password"
 [ "$STATUS" -eq 0 ] || fail "exit status $STATUS after the password"
 has 'the locker went away: the session stays locked' && fail "the session was left locked after the password"
 grep -q "$NOTICE" "$WORK/stderr" && fail "the notice that no lock is possible, under a lock"
@@ -73,7 +73,7 @@ start_compositor
 start_screensaver
 wait_for locked
 kill -TERM "$PID"
-wait_for_exit SIGTERM
+wait_for_exit 30 SIGTERM
 wait_for 'the locker went away: the session stays locked'
 has unlocked && fail "SIGTERM unlocked the session"
 no_errors
@@ -86,7 +86,7 @@ start_screensaver
 wait_for locked
 send end-lock
 wait_for unlocked
-wait_for_exit "the compositor's end of the lock"
+wait_for_exit 30 "the compositor's end of the lock"
 grep -q 'the Wayland compositor ended the session lock' "$WORK/stderr" || fail "the end of the lock is not said"
 no_errors
 stop_compositor
@@ -100,7 +100,7 @@ wait_for 'lock destroyed'
 has locked && fail "locked though another locker holds the session"
 send key Delete
 send type 'Snail-9'
-wait_for_exit "Delete and the password under a refused lock"
+wait_for_exit 30 "Delete and the password under a refused lock"
 [ "$STATUS" -eq 0 ] || fail "exit status $STATUS under a refused lock"
 no_errors
 stop_compositor
@@ -112,7 +112,7 @@ wait_for 'frame toplevel output=0 .* lit'
 [ "$(grep -c "$NOTICE" "$WORK/stderr")" -eq 1 ] || fail "no lock possible is not said once on standard error"
 send key Delete
 send type 'Snail-9'
-wait_for_exit "Delete and the password without a lock"
+wait_for_exit 30 "Delete and the password without a lock"
 no_errors
 stop_compositor
 
@@ -122,7 +122,7 @@ start_compositor
 start_screensaver
 wait_for 'frame toplevel output=0 .* lit'
 send key a
-wait_for_exit "a key without a password"
+wait_for_exit 30 "a key without a password"
 has 'lock' && fail "locked without a password"
 [ ! -s "$WORK/stderr" ] || ! grep -q "$NOTICE" "$WORK/stderr" || fail "the notice without a password"
 no_errors

@@ -6,7 +6,6 @@
 # and its text is drawn at the real pixel size rather than stretched. A session lock takes the
 # same buffers.
 #   scale.sh DIST_DIR TOOLS_DIR COMPOSITOR
-source "$(dirname "$0")/../scene-lib.sh"
 source "$(dirname "$0")/compositor-lib.sh" "$@"
 
 # The second output's width at 1.5 is 1024.5 pixels: rounded to 1025, not cut to 1024.
@@ -132,7 +131,7 @@ for case in "${CASES[@]}"; do
     check_collected_glyph line "$NAME ($(size 0) pixels)"
 
     send key a
-    wait_for_exit "a key $NAME"
+    wait_for_exit 30 "a key $NAME"
     no_errors
     stop_compositor
 done
@@ -155,7 +154,7 @@ for case in "1.5 1.5 fractional" "1 1.5 fractional 0 2"; do
     send key Delete
     send type 'Snail-9'
     wait_for unlocked
-    wait_for_exit "Delete and the password $NAME"
+    wait_for_exit 30 "Delete and the password $NAME"
     no_errors
     stop_compositor
 done
